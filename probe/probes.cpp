@@ -1,0 +1,76 @@
+#include "probe/probes.h"
+
+#include "probe/trim.h"
+
+namespace {
+
+const std::string registryTool = "/usr/sbin/ioreg";
+const std::vector<std::string> registryArguments = {"-rd1", "-c", "IOPlatformExpertDevice"};
+const std::string hardwareReportTool = "/usr/sbin/system_profiler";
+const std::vector<std::string> hardwareReportArguments = {"SPHardwareDataType"};
+const std::string modelTool = "/usr/sbin/sysctl";
+const std::vector<std::string> modelArguments = {"-n", "hw.model"};
+
+// Calls `visit` with each non-empty line of `text` in order (lines end at U+000A) until it returns
+// a value.
+template <typename Visit>
+std::optional<std::string> firstFromLines(std::string_view text, Visit visit) {
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty())
+            continue;
+        if (std::optional<std::string> value = visit(line))
+            return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> nonEmpty(std::string_view value) {
+    if (value.empty())
+        return std::nullopt;
+    return std::string(value);
+}
+
+} // namespace
+
+std::optional<std::string> extractValue(std::string_view text, std::string_view key) {
+    return firstFromLines(text, [key](std::string_view line) -> std::optional<std::string> {
+        if (line.find(key) == std::string_view::npos)
+            return std::nullopt;
+        std::size_t separator = line.find("= ");
+        if (separator == std::string_view::npos)
+            return std::nullopt;
+        return nonEmpty(trim(line.substr(separator + 2), TrimClass::valueQuotes));
+    });
+}
+
+std::optional<std::string> serialFromHardwareReport(std::string_view report) {
+    return firstFromLines(report, [](std::string_view line) -> std::optional<std::string> {
+        if (line.find("Serial Number") == std::string_view::npos)
+            return std::nullopt;
+        std::size_t lastColon = line.rfind(':');
+        std::string_view lastField =
+            lastColon == std::string_view::npos ? line : line.substr(lastColon + 1);
+        return nonEmpty(trim(lastField, TrimClass::blanks));
+    });
+}
+
+std::string serialNumber(const CommandRunner& run) {
+    if (auto serial = extractValue(run(registryTool, registryArguments), "IOPlatformSerialNumber"))
+        return *serial;
+    if (auto serial = serialFromHardwareReport(run(hardwareReportTool, hardwareReportArguments)))
+        return *serial;
+    return std::string(missingValueText);
+}
+
+std::string hardwareUUID(const CommandRunner& run) {
+    if (auto uuid = extractValue(run(registryTool, registryArguments), "IOPlatformUUID"))
+        return *uuid;
+    return std::string(missingValueText);
+}
+
+std::string modelIdentifier(const CommandRunner& run) {
+    return std::string(trim(run(modelTool, modelArguments), TrimClass::blanksAndLineEnds));
+}

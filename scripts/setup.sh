@@ -1,0 +1,48 @@
+# Shared by scripts/run and scripts/test: makes sure the Debian packages the build needs are there.
+# Sourced, not run.
+
+# Everything a Linux build of the app and its tests needs, by Debian package name.
+debianPackages=(
+  cmake make g++ git
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  gnustep-devel gnustep-back0.29 gobjc++ libx11-dev
+  xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk
+  clang libclang-rt-14-dev
+  util-linux mount
+)
+
+# Installs the missing packages with apt-get when run as root; otherwise prints the line that
+# would install them and stops.
+requireDebianPackages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -eq 0 ]; then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+  else
+    echo "Missing packages. Install them with:" >&2
+    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
+requireBuildTools() {
+  case "$(uname -s)" in
+    Linux) requireDebianPackages "${debianPackages[@]}" ;;
+    Darwin)
+      if ! command -v cmake >/dev/null || ! xcrun --find clang++ >/dev/null 2>&1; then
+        echo "Needs the Xcode command line tools (xcode-select --install) and CMake 3.20+ (brew install cmake)." >&2
+        exit 1
+      fi
+      ;;
+  esac
+}
+
+parallelJobs() { getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2; }
