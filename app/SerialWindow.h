@@ -1,0 +1,19 @@
+// The program's only window: a caption, the serial number large below it, the hardware UUID,
+// model identifier and OS version in three aligned lines, and a button that copies the serial.
+#pragma once
+
+#import "app/appkit.h"
+
+#include <string>
+
+// The window, titled "Zandrel", 560 by 300 points, not resizable, centred and not yet shown.
+// The caller owns it.
+NSWindow* makeSerialWindow();
+
+// The window's content, sized to its current content area; the copy button sends `copySerial`
+// to `target`, which it does not retain. Autoreleased.
+NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std::string& uuid,
+                          const std::string& model, const std::string& os, id target);
+
+// The text as an NSString; empty when it is not valid UTF-8. NUL characters are kept.
+NSString* toNSString(const std::string& text);

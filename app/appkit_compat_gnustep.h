@@ -1,0 +1,41 @@
+// What GNUstep lacks of the AppKit API the app uses, under the macOS names, so the shared code
+// reads the same on both systems. Compiled only for GNUstep.
+#pragma once
+
+#import <AppKit/AppKit.h>
+
+// GNUstep has no CoreGraphics; its NSRect is the same shape as CGRect.
+static inline CGFloat CGRectGetWidth(NSRect rect) { return NSWidth(rect); }
+
+@interface NSApplication (ZandrelCompat)
+// GNUstep applications are always ordinary foreground applications.
+- (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
+@end
+
+@interface NSTextField (ZandrelCompat)
+// A static label: not editable, not selectable, no bezel, border or background.
++ (instancetype)labelWithString:(NSString*)stringValue;
+@end
+
+@interface NSControl (ZandrelCompat)
+// GNUstep keeps the line-break mode on the cell only.
+- (NSLineBreakMode)lineBreakMode;
+- (void)setLineBreakMode:(NSLineBreakMode)lineBreakMode;
+@end
+
+@interface NSFont (ZandrelCompat)
+// Faces of Noto Sans CJK and Noto Sans Mono CJK, which draw the Chinese texts as well as the
+// Latin ones; the nearest weight present, else GNUstep's own system or fixed-pitch font.
++ (NSFont*)systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
++ (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
+@end
+
+@interface NSButton (ZandrelCompat)
+// A momentary push button with the standard bezel, in the system font so it can draw Chinese.
++ (instancetype)buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action;
+@end
+
+@interface NSPasteboard (ZandrelCompat)
+// Empties the pasteboard and makes it ready for one plain-text string.
+- (NSInteger)clearContents;
+@end

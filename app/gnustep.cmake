@@ -1,0 +1,27 @@
+# Linux: the same AppKit code against GNUstep, compiled by g++.
+find_program(GNUSTEP_CONFIG gnustep-config REQUIRED)
+execute_process(COMMAND ${GNUSTEP_CONFIG} --objc-flags
+                OUTPUT_VARIABLE gnustepObjcFlags OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${GNUSTEP_CONFIG} --gui-libs
+                OUTPUT_VARIABLE gnustepGuiLibs OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${GNUSTEP_CONFIG} --variable=GNUSTEP_SYSTEM_HEADERS
+                OUTPUT_VARIABLE gnustepHeaders OUTPUT_STRIP_TRAILING_WHITESPACE)
+separate_arguments(gnustepObjcFlags UNIX_COMMAND "${gnustepObjcFlags}")
+separate_arguments(gnustepGuiLibs UNIX_COMMAND "${gnustepGuiLibs}")
+# CMake writes the dependency files and picks the optimisation and warnings itself; the header
+# folders come back below as system folders, so GNUstep's own warnings do not drown ours.
+list(FILTER gnustepObjcFlags EXCLUDE REGEX "^(-MMD|-MP|-g|-O[0-9s]?|-Wall|-I.*)$")
+
+add_library(gnustep_gui INTERFACE)
+target_include_directories(gnustep_gui SYSTEM INTERFACE ${gnustepHeaders})
+# g++ ignores CMake's Objective-C++ standard setting, hence -std by hand. A C++ member of an
+# Objective-C class is constructed and destroyed only with -fobjc-call-cxx-cdtors.
+target_compile_options(gnustep_gui INTERFACE
+  $<$<COMPILE_LANGUAGE:OBJCXX>:${gnustepObjcFlags};-std=gnu++20;-fobjc-call-cxx-cdtors;-Wno-subobject-linkage>)
+target_link_libraries(gnustep_gui INTERFACE ${gnustepGuiLibs})
+
+target_sources(zandrel_app PRIVATE appkit_compat_gnustep.mm)
+target_link_libraries(zandrel_app PUBLIC gnustep_gui)
+
+add_executable(Zandrel main.mm)
+target_link_libraries(Zandrel PRIVATE zandrel_app zandrel_warnings)

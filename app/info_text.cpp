@@ -1,0 +1,5 @@
+#include "app/info_text.h"
+
+std::string infoText(const std::string& uuid, const std::string& model, const std::string& os) {
+    return "Hardware UUID : " + uuid + "\nModel         : " + model + "\nOS            : " + os;
+}

@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
+# system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
+# Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
+# and that closing the window ends the program cleanly. Keeps a screenshot in ARTIFACTS.
+#
+# Usage: end_to_end_test.sh listing|fallback|no-tools ZANDREL CLOSE_WINDOW ARTIFACTS
+set -euo pipefail
+scenario=$1 app=$2 closeWindow=$3 artifacts=$4
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../scripts/x_session.sh"
+
+[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
+requireCommands unshare mount xdotool xclip xwininfo xprop import convert
+unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
+
+failures=0
+check() { # check DESCRIPTION EXPECTED ACTUAL
+  if [ "$2" == "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1"
+    echo "  expected: $(printf '%q' "$2")"
+    echo "  actual:   $(printf '%q' "$3")"
+    failures=$((failures + 1))
+  fi
+}
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
+appPid=""
+cleanup() {
+  [ -n "$appPid" ] && kill -9 "$appPid" 2>/dev/null || true
+  pkill -f "xclip -selection clipboard" 2>/dev/null || true
+  endXSession
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Fixture tools: each logs how it was called, then prints the shape the real tool prints.
+tools="$work/sbin"
+log="$work/calls.log"
+mkdir -p "$tools"
+: >"$log"
+writeTool() { # writeTool NAME OUTPUT
+  cat >"$tools/$1" <<SCRIPT
+#!/bin/sh
+echo "\$0 \$* LC_ALL=\$LC_ALL" >>'$log'
+cat <<'OUTPUT'
+$2
+OUTPUT
+SCRIPT
+  chmod 755 "$tools/$1"
+}
+
+listingWith() { # listingWith SERIAL-LINE
+  cat <<LISTING
++-o J316sAP  <class IOPlatformExpertDevice, id 0x100000227, registered, matched, active, busy 0 (176 ms), retain 36>
+    {
+      "IOPlatformUUID" = "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37"
+$1
+      "model" = <"MacBookPro18,1">
+    }
+LISTING
+}
+report='Hardware:
+
+    Hardware Overview:
+
+      Model Identifier: MacBookPro18,1
+      Serial Number (system): C02FALLBACK1
+      Hardware UUID: 5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37'
+
+registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
+hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
+model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
+case "$scenario" in
+  listing)
+    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = "FVFG42KLQ6L4"')"
+    writeTool system_profiler "$report"
+    writeTool sysctl "MacBookPro18,1"
+    expectedSerial="FVFG42KLQ6L4"
+    expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
+    ;;
+  fallback)
+    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
+    writeTool system_profiler "$report"
+    writeTool sysctl "MacBookPro18,1"
+    expectedSerial="C02FALLBACK1"
+    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
+    ;;
+  no-tools)
+    expectedSerial="未知"
+    expectedCalls=""
+    ;;
+  *)
+    echo "unknown scenario $scenario" >&2
+    exit 2
+    ;;
+esac
+
+startXSession
+echo "stale clipboard text" | xclip -selection clipboard -i
+
+# The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
+LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
+  sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
+appPid=$!
+
+# The main window is the one named Zandrel that takes WM_DELETE_WINDOW (GNUstep also maps small
+# icon and leader windows under the same name).
+window=""
+for _ in $(seq 200); do
+  for candidate in $(xdotool search --name '^Zandrel$' 2>/dev/null); do
+    if xprop -id "$candidate" WM_PROTOCOLS 2>/dev/null | grep -q WM_DELETE_WINDOW; then
+      window=$candidate
+    fi
+  done
+  [ -n "$window" ] && break
+  kill -0 "$appPid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "FAILED: no window appeared"
+  cat "$work/app.log"
+  exit 1
+fi
+sleep 0.5 # let the first frame be drawn before the screenshot
+
+mkdir -p "$artifacts"
+screenshot="$artifacts/end_to_end-$scenario.png"
+import -window root "$screenshot"
+echo "screenshot: $screenshot"
+
+geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+check "the window's content area is 560x300" "560x300" "$geometry"
+check "the window is titled Zandrel" '_NET_WM_NAME(UTF8_STRING) = "Zandrel"' \
+  "$(xprop -id "$window" _NET_WM_NAME)"
+check "every tool has exited before the window is shown" "" "$(pgrep -P "$appPid" || true)"
+
+# The model's value on the second info line: the strip right of its colon is blank exactly when
+# the model text is empty. The window has no frame here, so its origin is the content's.
+read -r windowX windowY < <(xwininfo -id "$window" |
+  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+modelColours=$(convert "$screenshot" -crop "380x14+$((windowX + 128))+$((windowY + 146))" \
+  -format %k info:)
+if [ "$scenario" = "no-tools" ]; then
+  check "the model line is empty" "1" "$modelColours"
+else
+  check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
+fi
+
+# A real click on the copy button (x 32..152 and y 40..72 from the content's bottom edge), paced
+# as a hand does it: GNUstep drops a press that arrives in the same instant as the pointer.
+xdotool mousemove --window "$window" 92 $((300 - 56))
+sleep 0.3
+xdotool mousedown 1
+sleep 0.1
+xdotool mouseup 1
+clipboard=""
+for _ in $(seq 50); do
+  clipboard=$(xclip -selection clipboard -o 2>/dev/null || true)
+  [ "$clipboard" = "$expectedSerial" ] && break
+  sleep 0.1
+done
+check "the copy button puts the serial on the X clipboard" "$expectedSerial" "$clipboard"
+
+# Closing as a window manager's close button does.
+"$closeWindow" "$window"
+status=timeout
+for _ in $(seq 100); do
+  if ! kill -0 "$appPid" 2>/dev/null; then
+    wait "$appPid" && status=0 || status=$?
+    appPid=""
+    break
+  fi
+  sleep 0.1
+done
+check "closing the window ends the program with status 0" "0" "$status"
+check "no fixture tool is left running" "" "$(pgrep -f "$tools" || true)"
+check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- app output"
+  grep -v "Failed to determine offsets" "$work/app.log" || true
+  exit 1
+fi
+echo "end to end ($scenario): all checks passed"
