@@ -19,7 +19,7 @@
 - (void)copySerial;
 
 // Always YES: closing the window ends the program.
-- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(id)sender;
+- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(ApplicationArgument)sender;
 
 - (instancetype)init;
 @end

@@ -29,7 +29,7 @@
     [pasteboard setString:toNSString(serial) forType:NSPasteboardTypeString];
 }
 
-- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(id)sender {
+- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(ApplicationArgument)sender {
     (void)sender;
     return YES;
 }

@@ -7,3 +7,11 @@
 #if defined(GNUSTEP)
 #import "app/appkit_compat_gnustep.h"
 #endif
+
+// The application argument of delegate callbacks, typed as each system's headers declare it, so
+// neither compiler sees conflicting declarations.
+#if defined(GNUSTEP)
+typedef id ApplicationArgument;
+#else
+typedef NSApplication* ApplicationArgument;
+#endif
