@@ -28,9 +28,10 @@ check() { # check DESCRIPTION EXPECTED ACTUAL
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
 appPid=""
+clipboardOwnerPid=""
 cleanup() {
   [ -n "$appPid" ] && kill -9 "$appPid" 2>/dev/null || true
-  pkill -f "xclip -selection clipboard" 2>/dev/null || true
+  [ -n "$clipboardOwnerPid" ] && kill "$clipboardOwnerPid" 2>/dev/null || true
   endXSession
   rm -rf "$work"
 }
@@ -99,7 +100,9 @@ case "$scenario" in
 esac
 
 startXSession
-echo "stale clipboard text" | xclip -selection clipboard -i
+# Something else owns the clipboard first; xclip serves it until the app takes it over.
+echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+clipboardOwnerPid=$!
 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
@@ -158,7 +161,8 @@ sleep 0.1
 xdotool mouseup 1
 clipboard=""
 for _ in $(seq 50); do
-  clipboard=$(xclip -selection clipboard -o 2>/dev/null || true)
+  # A selection owner that never answers would leave xclip waiting for good.
+  clipboard=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
   [ "$clipboard" = "$expectedSerial" ] && break
   sleep 0.1
 done
