@@ -93,6 +93,11 @@ bool openPipe(Pipe& pipe) {
 #endif
     pipe.read = aboveStandardStreams(fds[0]);
     pipe.write = aboveStandardStreams(fds[1]);
+#if defined(F_SETPIPE_SZ)
+    // A larger pipe lets a talkative tool write on while this side reads, with fewer switches
+    // between the two; the system may refuse, which only costs speed.
+    ::fcntl(pipe.write.get(), F_SETPIPE_SZ, 1 << 20);
+#endif
     return pipe.read && pipe.write;
 }
 

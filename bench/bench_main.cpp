@@ -1,0 +1,22 @@
+// Runs every benchmark, then prints each one as a ratio to its baseline.
+#include "bench/ratio_reporter.h"
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios({
+        {"quickToolWithShell", "quickToolWithBareSpawn", "<= 1.05"},
+        {"quickToolWithShell", "quickToolWithPopen", "<= 0.5 (twice as fast as popen)"},
+        {"quickToolWithShell", "quickToolWithSystem", "(for comparison)"},
+        {"floodWithShell", "floodWithBareSpawn", "<= 1.3"},
+        {"decodeText/ascii", "copyAscii", "(copy speed is the ceiling)"},
+        {"decodeText/mixed", "copyAscii", "(for comparison)"},
+        {"decodeText/illFormed", "copyAscii", "(for comparison)"},
+        {"lineRules/100", "lineRules/10", "~10 (linear growth)"},
+    });
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,165 @@
+// The command runner against the least any runner must do, and against the shell-based ways of
+// running a tool that the C library offers.
+#include "probe/shell.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+const std::string fakeTool = FAKE_TOOL_PATH;
+const std::string quickTool = "/bin/echo";
+constexpr size_t floodBytes = 64u << 20;
+
+// The tools run in the C locale either way, so loading locale data does not blur the comparison;
+// the baseline gets its environment ready-made.
+char** environmentWithCLocale() {
+    static std::vector<std::string> entries;
+    static std::vector<char*> pointers;
+    if (pointers.empty()) {
+        for (char** entry = environ; *entry != nullptr; ++entry)
+            if (std::string(*entry).rfind("LC_ALL=", 0) != 0)
+                entries.emplace_back(*entry);
+        entries.emplace_back("LC_ALL=C");
+        for (std::string& entry : entries)
+            pointers.push_back(entry.data());
+        pointers.push_back(nullptr);
+    }
+    return pointers.data();
+}
+
+// The baseline: posix_spawn with one pipe for stdout, read to end of file, waitpid. No stderr,
+// no environment work, no descriptor or signal hygiene.
+std::string bareSpawn(const std::vector<std::string>& argv) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    std::vector<char*> pointers;
+    for (const std::string& a : argv)
+        pointers.push_back(const_cast<char*>(a.c_str()));
+    pointers.push_back(nullptr);
+    pid_t pid;
+    int rc = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(),
+                         environmentWithCLocale());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    std::string output;
+    char buffer[64 * 1024];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<size_t>(got));
+    close(fds[0]);
+    if (rc == 0)
+        waitpid(pid, nullptr, 0);
+    return output;
+}
+
+void quickToolWithShell(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shell(quickTool, {"hello"}));
+}
+BENCHMARK(quickToolWithShell);
+
+void quickToolWithBareSpawn(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bareSpawn({quickTool, "hello"}));
+}
+BENCHMARK(quickToolWithBareSpawn);
+
+void quickToolWithPopen(benchmark::State& state) {
+    for (auto _ : state) {
+        FILE* pipe = popen(("LC_ALL=C " + quickTool + " hello").c_str(), "r");
+        std::string output;
+        char buffer[4096];
+        for (size_t got; pipe && (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            output.append(buffer, got);
+        if (pipe)
+            pclose(pipe);
+        benchmark::DoNotOptimize(output);
+    }
+}
+BENCHMARK(quickToolWithPopen);
+
+void quickToolWithSystem(benchmark::State& state) {
+    std::string command = "LC_ALL=C " + quickTool + " hello >/dev/null";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::system(command.c_str()));
+}
+BENCHMARK(quickToolWithSystem);
+
+// 64 MiB on stdout and 64 MiB on stderr at once, against reading 64 MiB from one pipe.
+void floodWithShell(benchmark::State& state) {
+    std::string size = std::to_string(floodBytes);
+    for (auto _ : state) {
+        std::string output = shell(fakeTool, {"flood", size, size});
+        if (output.size() != floodBytes)
+            state.SkipWithError("short output");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * floodBytes));
+}
+BENCHMARK(floodWithShell)->Unit(benchmark::kMillisecond);
+
+void floodWithBareSpawn(benchmark::State& state) {
+    for (auto _ : state) {
+        std::string output = bareSpawn({fakeTool, "flood", std::to_string(floodBytes), "0"});
+        if (output.size() != floodBytes)
+            state.SkipWithError("short output");
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * floodBytes));
+}
+BENCHMARK(floodWithBareSpawn)->Unit(benchmark::kMillisecond);
+
+long maxResidentKiB() {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss; // KiB on Linux
+}
+
+// How much memory one flood call holds at its peak beyond the output itself, measured in a fresh
+// child process so nothing this process did before counts.
+void floodPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        int report[2];
+        if (pipe(report) != 0) {
+            state.SkipWithError("pipe");
+            break;
+        }
+        pid_t pid = fork();
+        if (pid == 0) {
+            long before = maxResidentKiB();
+            std::string size = std::to_string(floodBytes);
+            std::string output = shell(fakeTool, {"flood", size, size});
+            long growth = maxResidentKiB() - before;
+            ssize_t written = write(report[1], &growth, sizeof growth);
+            _exit(written == sizeof growth && output.size() == floodBytes ? 0 : 1);
+        }
+        close(report[1]);
+        long growthKiB = 0;
+        ssize_t got = read(report[0], &growthKiB, sizeof growthKiB);
+        close(report[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (got != sizeof growthKiB || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            state.SkipWithError("measuring child failed");
+            break;
+        }
+        double outputKiB = floodBytes / 1024.0;
+        state.counters["peak_over_output"] = growthKiB / outputKiB;
+        state.counters["extra_MiB"] = (growthKiB - outputKiB) / 1024.0;
+    }
+}
+BENCHMARK(floodPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
