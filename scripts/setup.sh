@@ -45,4 +45,4 @@ requireBuildTools() {
   esac
 }
 
-parallelJobs() { getconf _NPROCESSORS_ONLN 2>/dev/null || echo 2; }
+parallelJobs() { nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2; }
