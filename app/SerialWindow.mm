@@ -14,7 +14,8 @@ void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colo
     [label setFont:font];
     [label setTextColor:colour];
     [label setLineBreakMode:NSLineBreakByTruncatingTail];
-    [label setFrame:NSMakeRect(labelX, y, CGRectGetWidth([container bounds]) - labelMargins, height)];
+    [label
+        setFrame:NSMakeRect(labelX, y, CGRectGetWidth([container bounds]) - labelMargins, height)];
     [label setAutoresizingMask:NSViewWidthSizable];
     [container addSubview:label];
 }
@@ -29,8 +30,8 @@ NSString* toNSString(const std::string& text) {
 }
 
 NSWindow* makeSerialWindow() {
-    NSUInteger style = NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
-                       NSWindowStyleMaskMiniaturizable;
+    NSUInteger style =
+        NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskMiniaturizable;
     NSWindow* window = [[NSWindow alloc] initWithContentRect:NSMakeRect(0, 0, 560, 300)
                                                    styleMask:style
                                                      backing:NSBackingStoreBuffered
@@ -53,11 +54,12 @@ NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std
 
     NSTextField* serialLabel = [NSTextField labelWithString:toNSString(serial)];
     addLabel(container, serialLabel,
-             [NSFont monospacedSystemFontOfSize:30 weight:NSFontWeightSemibold], [NSColor labelColor],
-             186, 40);
+             [NSFont monospacedSystemFontOfSize:30 weight:NSFontWeightSemibold],
+             [NSColor labelColor], 186, 40);
 
     NSTextField* infoLabel = [NSTextField labelWithString:toNSString(infoText(uuid, model, os))];
-    addLabel(container, infoLabel, [NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightRegular],
+    addLabel(container, infoLabel,
+             [NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightRegular],
              [NSColor secondaryLabelColor], 108, 66);
 
     NSButton* copyButton = [NSButton buttonWithTitle:@"复制序列号" target:nil action:NULL];

@@ -5,7 +5,9 @@
 #import <AppKit/AppKit.h>
 
 // GNUstep has no CoreGraphics; its NSRect is the same shape as CGRect.
-static inline CGFloat CGRectGetWidth(NSRect rect) { return NSWidth(rect); }
+static inline CGFloat CGRectGetWidth(NSRect rect) {
+    return NSWidth(rect);
+}
 
 @interface NSApplication (ZandrelCompat)
 // GNUstep applications are always ordinary foreground applications.

@@ -17,9 +17,11 @@ std::string repeatedTo(const std::string& unit, size_t size) {
     return text;
 }
 
-const std::string asciiText = repeatedTo("      \"IOPlatformUUID\" = \"5E0AF4A1-7C3B-5D2E-9F41\"\n", textBytes);
+const std::string asciiText =
+    repeatedTo("      \"IOPlatformUUID\" = \"5E0AF4A1-7C3B-5D2E-9F41\"\n", textBytes);
 const std::string mixedText = repeatedTo("Serial 序列号 Ärger € 😀 ok\n", textBytes);
-const std::string illFormedText = repeatedTo("ab\xFF\xC0\xAF\xE0\x80\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82", textBytes);
+const std::string illFormedText =
+    repeatedTo("ab\xFF\xC0\xAF\xE0\x80\xED\xA0\x80\xF4\x90\x80\x80\xE2\x82", textBytes);
 
 // The baseline for the decoder: copying the same bytes into a new string.
 void copyAscii(benchmark::State& state) {
@@ -68,7 +70,8 @@ void lineRules(benchmark::State& state) {
         benchmark::DoNotOptimize(serialFromHardwareReport(report));
     }
     state.SetComplexityN(factor);
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (listing.size() + report.size())));
+    state.SetBytesProcessed(
+        static_cast<int64_t>(state.iterations() * (listing.size() + report.size())));
 }
 BENCHMARK(lineRules)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
 

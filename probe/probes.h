@@ -22,7 +22,8 @@ inline constexpr std::string_view missingValueText = "未知";
 std::optional<std::string> extractValue(std::string_view text, std::string_view key);
 
 // The serial number in a hardware report: on the first line containing "Serial Number" that gives a
-// non-empty value, the text after the line's last colon with blanks trimmed. Nothing when none does.
+// non-empty value, the text after the line's last colon with blanks trimmed. Nothing when none
+// does.
 std::optional<std::string> serialFromHardwareReport(std::string_view report);
 
 // The serial number from the registry listing, else from the hardware report (run only when the

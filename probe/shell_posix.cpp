@@ -167,8 +167,12 @@ class SpawnSettings {
         return ok && ::posix_spawnattr_setflags(&attributes_, flags) == 0;
     }
 
-    const posix_spawn_file_actions_t* actions() const { return &actions_; }
-    const posix_spawnattr_t* attributes() const { return &attributes_; }
+    const posix_spawn_file_actions_t* actions() const {
+        return &actions_;
+    }
+    const posix_spawnattr_t* attributes() const {
+        return &attributes_;
+    }
 
   private:
     posix_spawn_file_actions_t actions_;

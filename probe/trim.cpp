@@ -12,11 +12,17 @@ bool isSpaceSeparator(char32_t c) {
 }
 
 // Zl and Zp each hold a single character: U+2028 LINE SEPARATOR and U+2029 PARAGRAPH SEPARATOR.
-bool isLineOrParagraphSeparator(char32_t c) { return c == 0x2028 || c == 0x2029; }
+bool isLineOrParagraphSeparator(char32_t c) {
+    return c == 0x2028 || c == 0x2029;
+}
 
-bool isLineEndControl(char32_t c) { return (c >= 0x000A && c <= 0x000D) || c == 0x0085; }
+bool isLineEndControl(char32_t c) {
+    return (c >= 0x000A && c <= 0x000D) || c == 0x0085;
+}
 
-bool isContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool isContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 } // namespace
 

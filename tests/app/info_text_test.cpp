@@ -15,7 +15,8 @@ TEST(InfoText, PutsTheValuesUnchangedOnThreeAlignedLines) {
          "Model         : MacBookPro18,1\n"
          "OS            : Version 14.2.1 (Build 23C71)"},
         {"未知", "", "", "Hardware UUID : 未知\nModel         : \nOS            : "},
-        {" padded ", "a : b", "x\n", "Hardware UUID :  padded \nModel         : a : b\nOS            : x\n"},
+        {" padded ", "a : b", "x\n",
+         "Hardware UUID :  padded \nModel         : a : b\nOS            : x\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(infoText(c.uuid, c.model, c.os), c.expected);

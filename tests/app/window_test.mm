@@ -22,9 +22,13 @@ class AppKitTest : public ::testing::Test {
     NSAutoreleasePool* pool = nil;
 };
 
-std::string text(NSString* string) { return string != nil ? [string UTF8String] : "(nil)"; }
+std::string text(NSString* string) {
+    return string != nil ? [string UTF8String] : "(nil)";
+}
 
-bool sameRect(NSRect a, NSRect b) { return NSEqualRects(a, b); }
+bool sameRect(NSRect a, NSRect b) {
+    return NSEqualRects(a, b);
+}
 
 NSWindow* shownWindowTitled(NSString* title) {
     NSArray* windows = [NSApp windows];
@@ -74,17 +78,21 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     NSFont* info = [NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightRegular];
     ASSERT_EQ([caption pointSize], 12);
     ASSERT_EQ([serial pointSize], 30);
-    ASSERT_FALSE([caption isEqual:[NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightMedium]]);
+    ASSERT_FALSE([caption isEqual:[NSFont monospacedSystemFontOfSize:12
+                                                              weight:NSFontWeightMedium]]);
     ASSERT_FALSE([info isEqual:[NSFont systemFontOfSize:12 weight:NSFontWeightRegular]]);
 
-    expectLabel([views objectAtIndex:0], {"设备序列号 Serial Number", NSMakeRect(32, 232, 496, 18),
-                                          caption, [NSColor secondaryLabelColor]});
-    expectLabel([views objectAtIndex:1],
-                {"C02XK1ZHJGH5", NSMakeRect(32, 186, 496, 40), serial, [NSColor labelColor]});
-    expectLabel([views objectAtIndex:2],
-                {"Hardware UUID : 5E0AF4A1-7C3B\nModel         : \nOS            : Version 14.2.1 "
-                 "(Build 23C71)",
-                 NSMakeRect(32, 108, 496, 66), info, [NSColor secondaryLabelColor]});
+    expectLabel([views objectAtIndex : 0], {
+        "设备序列号 Serial Number", NSMakeRect(32, 232, 496, 18), caption,
+            [NSColor secondaryLabelColor]
+    });
+    expectLabel([views objectAtIndex : 1],
+                { "C02XK1ZHJGH5", NSMakeRect(32, 186, 496, 40), serial, [NSColor labelColor] });
+    expectLabel([views objectAtIndex : 2], {
+        "Hardware UUID : 5E0AF4A1-7C3B\nModel         : \nOS            : Version 14.2.1 "
+        "(Build 23C71)",
+            NSMakeRect(32, 108, 496, 66), info, [NSColor secondaryLabelColor]
+    });
 
     ASSERT_TRUE([[views objectAtIndex:3] isKindOfClass:[NSButton class]]);
     NSButton* button = [views objectAtIndex:3];

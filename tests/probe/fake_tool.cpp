@@ -29,7 +29,9 @@ void writeAll(int fd, const char* data, size_t size) {
     }
 }
 
-void writeText(const std::string& text) { writeAll(STDOUT_FILENO, text.data(), text.size()); }
+void writeText(const std::string& text) {
+    writeAll(STDOUT_FILENO, text.data(), text.size());
+}
 
 int flood(unsigned long long stdoutBytes, unsigned long long stderrBytes) {
     static char outChunk[64 * 1024];
@@ -37,10 +39,12 @@ int flood(unsigned long long stdoutBytes, unsigned long long stderrBytes) {
     std::memset(outChunk, 'o', sizeof outChunk);
     std::memset(errChunk, 'e', sizeof errChunk);
     while (stdoutBytes > 0 || stderrBytes > 0) {
-        size_t errPart = static_cast<size_t>(std::min<unsigned long long>(stderrBytes, sizeof errChunk));
+        size_t errPart =
+            static_cast<size_t>(std::min<unsigned long long>(stderrBytes, sizeof errChunk));
         writeAll(STDERR_FILENO, errChunk, errPart);
         stderrBytes -= errPart;
-        size_t outPart = static_cast<size_t>(std::min<unsigned long long>(stdoutBytes, sizeof outChunk));
+        size_t outPart =
+            static_cast<size_t>(std::min<unsigned long long>(stdoutBytes, sizeof outChunk));
         writeAll(STDOUT_FILENO, outChunk, outPart);
         stdoutBytes -= outPart;
     }

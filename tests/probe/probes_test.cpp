@@ -86,12 +86,16 @@ struct ReportCase {
 
 const ReportCase reportCases[] = {
     {"a current report", hardwareReport, "C02FALLBACK1"},
-    {"the old bare key", "    Serial Number: CK54202SR6V\n    Sales Order Number: M9", "CK54202SR6V"},
+    {"the old bare key", "    Serial Number: CK54202SR6V\n    Sales Order Number: M9",
+     "CK54202SR6V"},
     {"only the text after the last colon", "Serial Number (system): AB:CD:EF", "EF"},
     {"no colon: the whole line, trimmed", "\t Serial Number C02XYZ \t", "Serial Number C02XYZ"},
     {"a colon and nothing after it is skipped",
      "Serial Number (system): \t\nSerial Number (processor tray): TRAY1", "TRAY1"},
-    {"U+00A0 and U+3000 are trimmed", "Serial Number (system):\xC2\xA0" "C02X\xE3\x80\x80", "C02X"},
+    {"U+00A0 and U+3000 are trimmed",
+     "Serial Number (system):\xC2\xA0"
+     "C02X\xE3\x80\x80",
+     "C02X"},
     {"several line feeds act as one", "\n\n\nSerial Number: S1\n\n", "S1"},
     {"no serial line", "Hardware:\n  Model Name: iMac\n", std::nullopt},
     {"empty text", "", std::nullopt},
@@ -132,13 +136,21 @@ TEST(SerialNumber, ReadsTheListingFirstAndTheReportOnlyWhenItGivesNothing) {
         std::string expected;
         std::vector<std::vector<std::string>> calls;
     } cases[] = {
-        {"listing has it", {{"/usr/sbin/ioreg", appleSiliconListing}, {"/usr/sbin/system_profiler", hardwareReport}},
-         "FVFG42KLQ6L4", {registryCall}},
-        {"listing's value is empty", {{"/usr/sbin/ioreg", listingWithoutSerial}, {"/usr/sbin/system_profiler", hardwareReport}},
-         "C02FALLBACK1", {registryCall, reportCall}},
-        {"listing tool did not start", {{"/usr/sbin/system_profiler", hardwareReport}}, "C02FALLBACK1",
+        {"listing has it",
+         {{"/usr/sbin/ioreg", appleSiliconListing}, {"/usr/sbin/system_profiler", hardwareReport}},
+         "FVFG42KLQ6L4",
+         {registryCall}},
+        {"listing's value is empty",
+         {{"/usr/sbin/ioreg", listingWithoutSerial}, {"/usr/sbin/system_profiler", hardwareReport}},
+         "C02FALLBACK1",
          {registryCall, reportCall}},
-        {"neither gives one", {{"/usr/sbin/ioreg", listingWithoutSerial}}, unknown,
+        {"listing tool did not start",
+         {{"/usr/sbin/system_profiler", hardwareReport}},
+         "C02FALLBACK1",
+         {registryCall, reportCall}},
+        {"neither gives one",
+         {{"/usr/sbin/ioreg", listingWithoutSerial}},
+         unknown,
          {registryCall, reportCall}},
     };
     for (const auto& c : cases) {

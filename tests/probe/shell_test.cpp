@@ -25,7 +25,8 @@ const std::string fffd = "\xEF\xBF\xBD";
 class ScriptFolder {
   public:
     ScriptFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "shell_test.XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "shell_test.XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~ScriptFolder() { std::filesystem::remove_all(path_); }
@@ -62,7 +63,8 @@ bool hasUnreapedChild() {
 
 size_t count(const std::string& text, const std::string& part) {
     size_t n = 0;
-    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    for (size_t at = text.find(part); at != std::string::npos;
+         at = text.find(part, at + part.size()))
         ++n;
     return n;
 }
@@ -99,15 +101,17 @@ TEST(Shell, ReturnsStandardOutputWholeWhateverTheToolDoes) {
     } cases[] = {
         {"value and exit status 1", "printf 'C02XYZ\\n'; exit 1", "C02XYZ\n"},
         {"nothing is trimmed", "printf '  padded \\n\\n'", "  padded \n\n"},
-        {"stderr never reaches the result", "echo visible; echo hidden >&2; echo more", "visible\nmore\n"},
+        {"stderr never reaches the result", "echo visible; echo hidden >&2; echo more",
+         "visible\nmore\n"},
         {"only stderr", "echo hidden >&2", ""},
         {"killed by a signal after some output", "echo partial; kill -9 $$", "partial\n"},
-        {"a character split across two writes stays whole", "printf '\\342'; sleep 0.1; printf '\\202\\254'",
-         "\xE2\x82\xAC"},
+        {"a character split across two writes stays whole",
+         "printf '\\342'; sleep 0.1; printf '\\202\\254'", "\xE2\x82\xAC"},
         {"NUL bytes are kept", "printf 'a\\000b'", std::string("a\0b", 3)},
-        {"closes stdout early and keeps running", "echo early; exec >&-; sleep 0.2; echo late >&2", "early\n"},
-        {"returns once a grandchild holding the pipe is gone", "(sleep 0.2; echo grandchild) & echo child",
-         "child\ngrandchild\n"},
+        {"closes stdout early and keeps running", "echo early; exec >&-; sleep 0.2; echo late >&2",
+         "early\n"},
+        {"returns once a grandchild holding the pipe is gone",
+         "(sleep 0.2; echo grandchild) & echo child", "child\ngrandchild\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shell(folder.script("tool", c.body), {}), c.expected) << c.why;
@@ -247,7 +251,8 @@ TEST(Shell, WorksWhenTheProgramIgnoresSigchld) {
 
 // Runs shell in a forked copy of this process that has closed the given standard descriptors
 // first, as a program started without them would be, and returns what the call gave.
-std::string shellWithClosedDescriptors(std::vector<int> closed, const std::vector<std::string>& arguments) {
+std::string shellWithClosedDescriptors(std::vector<int> closed,
+                                       const std::vector<std::string>& arguments) {
     int result[2];
     if (pipe(result) != 0)
         return "pipe failed";

@@ -17,9 +17,13 @@ const TrimCase trimCases[] = {
     {"a tab is no value quote", TrimClass::valueQuotes, "\"\tX\t\"", "\tX\t"},
     {"all quotes leave nothing", TrimClass::valueQuotes, "\"\"", ""},
     {"space, tab, U+00A0 and U+3000 are blanks", TrimClass::blanks,
-     " \t\xC2\xA0\xE3\x80\x80" "C02X\xE3\x80\x80\xC2\xA0\t ", "C02X"},
+     " \t\xC2\xA0\xE3\x80\x80"
+     "C02X\xE3\x80\x80\xC2\xA0\t ",
+     "C02X"},
     {"U+2000..U+200A, U+202F, U+205F, U+1680 are blanks", TrimClass::blanks,
-     "\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xAF" "X\xE2\x81\x9F\xE1\x9A\x80", "X"},
+     "\xE2\x80\x80\xE2\x80\x8A\xE2\x80\xAF"
+     "X\xE2\x81\x9F\xE1\x9A\x80",
+     "X"},
     {"line ends are not blanks", TrimClass::blanks, " X\r\n", "X\r\n"},
     {"U+200B zero width space is not Zs", TrimClass::blanks, "\xE2\x80\x8BX", "\xE2\x80\x8BX"},
     {"U+180E left Zs in Unicode 6.3", TrimClass::blanks, "\xE1\xA0\x8EX", "\xE1\xA0\x8EX"},

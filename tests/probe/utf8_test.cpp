@@ -29,15 +29,33 @@ const DecodeCase decodeCases[] = {
     {"surrogate U+D800", "\xED\xA0\x80", repeat(fffd, 3)},
     {"above U+10FFFF", "\xF4\x90\x80\x80", repeat(fffd, 4)},
     {"truncated at end of input", "\xE2\x82", fffd},
-    {"the breaking byte is not swallowed", "\xE2\x82" "A", fffd + "A"},
+    {"the breaking byte is not swallowed",
+     "\xE2\x82"
+     "A",
+     fffd + "A"},
     {"truncated four-byte sequence", "\xF0\x9F\x98", fffd},
     {"lone continuations", "[\x80\x80]", "[" + repeat(fffd, 2) + "]"},
-    {"table 3-8, non-shortest forms", "\xC0\xAF\xE0\x80\xBF\xF0\x81\x82" "A", repeat(fffd, 8) + "A"},
-    {"table 3-9, surrogates", "\xED\xA0\x80\xED\xBF\xBF\xED\xAF" "A", repeat(fffd, 8) + "A"},
-    {"table 3-10, other ill-formed", "\xF4\x91\x92\x93\xFF" "A\x80\xBF" "B",
+    {"table 3-8, non-shortest forms",
+     "\xC0\xAF\xE0\x80\xBF\xF0\x81\x82"
+     "A",
+     repeat(fffd, 8) + "A"},
+    {"table 3-9, surrogates",
+     "\xED\xA0\x80\xED\xBF\xBF\xED\xAF"
+     "A",
+     repeat(fffd, 8) + "A"},
+    {"table 3-10, other ill-formed",
+     "\xF4\x91\x92\x93\xFF"
+     "A\x80\xBF"
+     "B",
      repeat(fffd, 5) + "A" + repeat(fffd, 2) + "B"},
-    {"table 3-11, truncated sequences", "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF" "A", repeat(fffd, 4) + "A"},
-    {"bad byte after a long ASCII run", "0123456789abcdef\xFF" "0123456789", "0123456789abcdef" + fffd + "0123456789"},
+    {"table 3-11, truncated sequences",
+     "\xE1\x80\xE2\xF0\x91\x92\xF1\xBF"
+     "A",
+     repeat(fffd, 4) + "A"},
+    {"bad byte after a long ASCII run",
+     "0123456789abcdef\xFF"
+     "0123456789",
+     "0123456789abcdef" + fffd + "0123456789"},
     {"well-formed euro sign", "\xE2\x82\xAC", "\xE2\x82\xAC"},
     {"U+10FFFF, the last code point", "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
     {"U+FFFF, a noncharacter but well-formed", "\xEF\xBF\xBF", "\xEF\xBF\xBF"},
@@ -58,7 +76,8 @@ TEST(ScanUtf8Sequence, GivesCodePointOfWellFormedSequences) {
     struct {
         std::string bytes;
         char32_t codePoint;
-    } cases[] = {{"A", U'A'}, {"\xC2\xA0", 0xA0}, {"\xE3\x80\x80", 0x3000}, {"\xF0\x9F\x98\x80", 0x1F600}};
+    } cases[] = {
+        {"A", U'A'}, {"\xC2\xA0", 0xA0}, {"\xE3\x80\x80", 0x3000}, {"\xF0\x9F\x98\x80", 0x1F600}};
     for (const auto& c : cases) {
         Utf8Sequence sequence = scanUtf8Sequence(c.bytes);
         EXPECT_TRUE(sequence.wellFormed);
