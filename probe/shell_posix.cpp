@@ -47,9 +47,9 @@ struct Pipe {
     UniqueFd write;
 };
 
-// Waits for the child when the call ends, on every path, so no zombie is left behind. It is
-// declared before the read ends are opened for reading and outlives them: a child blocked on a full
-// pipe would otherwise never exit.
+// Waits for the child when it goes out of scope, on every path, so no zombie is left behind. The
+// read ends must be closed before it waits: a child blocked writing to a full pipe that nobody
+// reads would never exit.
 class ChildReaper {
   public:
     explicit ChildReaper(pid_t pid) : pid_(pid) {}
@@ -227,7 +227,7 @@ std::string readOutput(UniqueFd stdoutRead, UniqueFd stderrRead) {
             // poll is never restarted after a signal handler, even with SA_RESTART.
             if (errno == EINTR)
                 continue;
-            break; // closing both ends below lets the child finish on EPIPE
+            break; // the ends close on return, and a writing child then ends on EPIPE
         }
         for (nfds_t i = 0; i < count; ++i) {
             if (watched[i].revents == 0)
