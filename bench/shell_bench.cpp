@@ -42,8 +42,10 @@ char** environmentWithCLocale() {
 // no environment work, no descriptor or signal hygiene.
 std::string bareSpawn(const std::vector<std::string>& argv) {
     int fds[2];
-    if (pipe2(fds, O_CLOEXEC) != 0)
+    if (pipe(fds) != 0)
         return {};
+    fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    fcntl(fds[1], F_SETFD, FD_CLOEXEC);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
@@ -124,7 +126,11 @@ BENCHMARK(floodWithBareSpawn)->Unit(benchmark::kMillisecond);
 long maxResidentKiB() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss; // KiB on Linux
+#if defined(__APPLE__)
+    return usage.ru_maxrss / 1024; // bytes there
+#else
+    return usage.ru_maxrss;
+#endif
 }
 
 // How much memory one flood call holds at its peak beyond the output itself, measured in a fresh
