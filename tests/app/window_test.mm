@@ -57,6 +57,7 @@ void expectLabel(NSView* view, const LabelExpectation& expected) {
     EXPECT_EQ([[label font] pointSize], [expected.font pointSize]);
     EXPECT_TRUE([[label textColor] isEqual:expected.colour]);
     EXPECT_EQ([label lineBreakMode], NSLineBreakByTruncatingTail);
+    EXPECT_FALSE([[label cell] wraps]); // one line, cut at the end
     EXPECT_EQ([label autoresizingMask], (NSUInteger)NSViewWidthSizable);
     EXPECT_FALSE([label isEditable]);
     EXPECT_FALSE([label isSelectable]);
