@@ -138,6 +138,10 @@ geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {p
 check "the window's content area is 560x300" "560x300" "$geometry"
 check "the window is titled Zandrel" '_NET_WM_NAME(UTF8_STRING) = "Zandrel"' \
   "$(xprop -id "$window" _NET_WM_NAME)"
+# What a window manager reads: minimum and maximum size equal, so it offers no resizing.
+sizeHints=$(xprop -id "$window" WM_NORMAL_HINTS)
+check "the window cannot be resized" "560 by 300|560 by 300" \
+  "$(sed -n 's/.*program specified minimum size: //p' <<<"$sizeHints")|$(sed -n 's/.*program specified maximum size: //p' <<<"$sizeHints")"
 check "every tool has exited before the window is shown" "" "$(pgrep -P "$appPid" || true)"
 
 # The model's value on the second info line: the strip right of its colon is blank exactly when
