@@ -57,3 +57,23 @@ endXSession() {
   xSessionPids=()
   [ -n "${xSessionHome:-}" ] && rm -rf "$xSessionHome"
 }
+
+# Prints the id of Zandrel's main window once it is mapped and drawn: the window named Zandrel
+# that takes WM_DELETE_WINDOW (GNUstep also maps small icon and leader windows under that name).
+# Prints nothing if process PID ends first or 20 seconds pass.
+waitForZandrelWindow() {
+  local pid=$1 window="" candidate
+  for _ in $(seq 200); do
+    for candidate in $(xdotool search --name '^Zandrel$' 2>/dev/null); do
+      if xprop -id "$candidate" WM_PROTOCOLS 2>/dev/null | grep -q WM_DELETE_WINDOW; then
+        window=$candidate
+      fi
+    done
+    [ -n "$window" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -n "$window" ] || return 0
+  sleep 0.5 # let the first frame be drawn
+  echo "$window"
+}

@@ -109,25 +109,12 @@ LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
   sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
 appPid=$!
 
-# The main window is the one named Zandrel that takes WM_DELETE_WINDOW (GNUstep also maps small
-# icon and leader windows under the same name).
-window=""
-for _ in $(seq 200); do
-  for candidate in $(xdotool search --name '^Zandrel$' 2>/dev/null); do
-    if xprop -id "$candidate" WM_PROTOCOLS 2>/dev/null | grep -q WM_DELETE_WINDOW; then
-      window=$candidate
-    fi
-  done
-  [ -n "$window" ] && break
-  kill -0 "$appPid" 2>/dev/null || break
-  sleep 0.1
-done
+window=$(waitForZandrelWindow "$appPid")
 if [ -z "$window" ]; then
   echo "FAILED: no window appeared"
   cat "$work/app.log"
   exit 1
 fi
-sleep 0.5 # let the first frame be drawn before the screenshot
 
 mkdir -p "$artifacts"
 screenshot="$artifacts/end_to_end-$scenario.png"
