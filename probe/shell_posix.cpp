@@ -1,105 +1,28 @@
 #include "probe/shell.h"
 
+#include "probe/exit_watch.h"
+#include "probe/pipe.h"
 #include "probe/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <optional>
 #include <poll.h>
 #include <spawn.h>
 #include <string_view>
 #include <sys/types.h>
 #include <sys/wait.h>
-#include <unistd.h>
-#include <utility>
 
 extern char** environ;
 
 namespace {
 
-class UniqueFd {
-  public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { reset(); }
+using Clock = std::chrono::steady_clock;
 
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    void reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-  private:
-    int fd_ = -1;
-};
-
-struct Pipe {
-    UniqueFd read;
-    UniqueFd write;
-};
-
-// Waits for the child when it goes out of scope, on every path, so no zombie is left behind. The
-// read ends must be closed before it waits: a child blocked writing to a full pipe that nobody
-// reads would never exit.
-class ChildReaper {
-  public:
-    explicit ChildReaper(pid_t pid) : pid_(pid) {}
-    ChildReaper(const ChildReaper&) = delete;
-    ChildReaper& operator=(const ChildReaper&) = delete;
-    ~ChildReaper() {
-        // The exit status is of no interest. ECHILD means the child was already reaped, as it is
-        // when the program ignores SIGCHLD.
-        while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
-        }
-    }
-
-  private:
-    pid_t pid_;
-};
-
-// Keeps a pipe end clear of descriptors 0..2, which are free when the program was started with
-// them closed. The child's 1 and 2 are dup2'd from these ends, and dup2 onto the same number does
-// not clear close-on-exec on every system (macOS keeps it), which would leave the tool without
-// its output.
-UniqueFd aboveStandardStreams(int fd) {
-    if (fd > STDERR_FILENO)
-        return UniqueFd(fd);
-    UniqueFd low(fd);
-    return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
-}
-
-// Both ends are close-on-exec, so no other child of this process inherits them.
-bool openPipe(Pipe& pipe) {
-    int fds[2];
-#if defined(__linux__)
-    if (::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
-#else
-    // No pipe2 here. The process starts no child on another thread, so nothing can inherit the
-    // ends between pipe and fcntl.
-    if (::pipe(fds) != 0)
-        return false;
-    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
-    ::fcntl(fds[1], F_SETFD, FD_CLOEXEC);
-#endif
-    pipe.read = aboveStandardStreams(fds[0]);
-    pipe.write = aboveStandardStreams(fds[1]);
-#if defined(F_SETPIPE_SZ)
-    // A larger pipe lets a talkative tool write on while this side reads, with fewer switches
-    // between the two; the system may refuse, which only costs speed.
-    ::fcntl(pipe.write.get(), F_SETPIPE_SZ, 1 << 20);
-#endif
-    return pipe.read && pipe.write;
-}
+// How often a child is looked at when the system gives no exit descriptor to poll.
+constexpr std::chrono::milliseconds exitCheckInterval{5};
 
 // The program's environment with every LC_ALL entry dropped and LC_ALL=C added. Old entries must
 // go, not just be outvoted: with two entries some programs read the first and others the last.
@@ -141,17 +64,19 @@ class SpawnSettings {
     // The child gets descriptors 0, 1 and 2 and nothing else: descriptors that other libraries of
     // this process opened without close-on-exec (a window-server connection, say) must not reach
     // the tool. It also starts with default signal dispositions and an empty mask, whatever this
-    // process set for itself (an ignored SIGPIPE, say).
+    // process set for itself (an ignored SIGPIPE, say). It leads a process group of its own, so
+    // that whatever it starts can be ended with it.
     bool prepare(int stdoutWrite, int stderrWrite) {
         if (!actionsReady_ || !attributesReady_)
             return false;
-        short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+        short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP;
         sigset_t noSignals;
         sigset_t allSignals;
         sigemptyset(&noSignals);
         sigfillset(&allSignals);
         bool ok = ::posix_spawnattr_setsigmask(&attributes_, &noSignals) == 0 &&
-                  ::posix_spawnattr_setsigdefault(&attributes_, &allSignals) == 0;
+                  ::posix_spawnattr_setsigdefault(&attributes_, &allSignals) == 0 &&
+                  ::posix_spawnattr_setpgroup(&attributes_, 0) == 0;
 #if defined(__APPLE__)
         flags |= POSIX_SPAWN_CLOEXEC_DEFAULT;
         // Under CLOEXEC_DEFAULT only descriptors named by a file action survive; standard input
@@ -162,6 +87,7 @@ class SpawnSettings {
         ok = ok && ::posix_spawn_file_actions_adddup2(&actions_, stdoutWrite, STDOUT_FILENO) == 0 &&
              ::posix_spawn_file_actions_adddup2(&actions_, stderrWrite, STDERR_FILENO) == 0;
 #if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 34))
+        // glibc 2.34 and later; macOS gets the same from CLOEXEC_DEFAULT above.
         ok = ok && ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1) == 0;
 #endif
         return ok && ::posix_spawnattr_setflags(&attributes_, flags) == 0;
@@ -206,16 +132,90 @@ pid_t spawnTool(const std::string& path, const std::vector<std::string>& argumen
     return pid;
 }
 
-// Reads stdout to end of file and drains stderr at the same time, keeping only stdout. Reading
-// one stream to its end before the other would stall a tool that fills the other pipe first: it
-// blocks in write and never closes the stream being read. Both are read to their end, so a tool
-// that closes stdout early and goes on writing to stderr can still finish.
-std::string readOutput(UniqueFd stdoutRead, UniqueFd stderrRead) {
+// The started tool and its process group. Whatever way the call leaves, the group is ended and
+// the tool reaped on the way out, so no zombie and no descendant in the group outlives the call.
+class Child {
+  public:
+    explicit Child(pid_t pid) : pid_(pid) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() { reap(); }
+
+    pid_t pid() const { return pid_; }
+
+    // Whether the tool has exited, looked at without reaping it: an unreaped tool keeps its
+    // process group in place, so the SIGKILL to the group in reap cannot reach a stranger who
+    // was given the same number. True also when the tool is gone already, as when the program
+    // ignores SIGCHLD and the system reaps children itself.
+    bool hasExited() const {
+        siginfo_t info = {};
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid == pid_;
+        return errno == ECHILD;
+    }
+
+    // Ends what is left of the group (the tool, if it is still running or stopped, and anything
+    // it started that stayed in its group), reaps the tool and tells whether it was killed by a
+    // signal. A reaped child is reaped only once.
+    bool reapAndTellIfSignalled() {
+        reap();
+        return signalled_;
+    }
+
+  private:
+    void reap() {
+        if (pid_ < 0)
+            return;
+        ::kill(-pid_, SIGKILL);
+        int status = 0;
+        pid_t reaped;
+        while ((reaped = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        }
+        // ECHILD: reaped by the system already, how it ended is unknown and taken as an exit.
+        signalled_ = reaped == pid_ && WIFSIGNALED(status);
+        pid_ = -1;
+    }
+
+    pid_t pid_;
+    bool signalled_ = false;
+};
+
+int millisecondsUntil(Clock::time_point when) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(when - Clock::now());
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, 24 * 60 * 60 * 1000));
+}
+
+// Reads stdout and drains stderr until the tool has exited and both are at end of file, or the
+// exit grace has passed since it exited. Nothing when the deadline passes first, the output grows
+// past the limit, or poll fails.
+//
+// Both streams are read at the same time: reading one to its end before the other would stall a
+// tool that fills the other pipe first, blocked in write and never closing the stream being read.
+// A tool that closes stdout early and goes on writing to stderr can finish. Reading goes on after
+// end of file until the tool itself has exited, because a tool that closed both streams may still
+// be hung, and its output would then be unfinished.
+std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead,
+                                         UniqueFd stderrRead, const ToolLimits& limits) {
+    const Clock::time_point deadline = Clock::now() + limits.deadline;
+    UniqueFd exitWatch = watchForExit(child.pid());
+    std::optional<Clock::time_point> graceEnd; // set once the tool has exited
     std::string output;
     char buffer[64 * 1024];
-    while (stdoutRead || stderrRead) {
-        pollfd watched[2];
-        UniqueFd* owners[2];
+    for (;;) {
+        if (graceEnd && !stdoutRead && !stderrRead)
+            return output;
+        Clock::time_point until = graceEnd ? std::min(*graceEnd, deadline) : deadline;
+        if (Clock::now() >= until) {
+            if (graceEnd)
+                return output;
+            return std::nullopt;
+        }
+        int timeout = millisecondsUntil(until);
+        if (!graceEnd && !exitWatch)
+            timeout = std::min(timeout, static_cast<int>(exitCheckInterval.count()));
+
+        pollfd watched[3];
+        UniqueFd* owners[3];
         nfds_t count = 0;
         for (UniqueFd* fd : {&stdoutRead, &stderrRead}) {
             if (*fd) {
@@ -223,53 +223,74 @@ std::string readOutput(UniqueFd stdoutRead, UniqueFd stderrRead) {
                 owners[count++] = fd;
             }
         }
-        if (::poll(watched, count, -1) < 0) {
+        if (!graceEnd && exitWatch) {
+            watched[count] = {exitWatch.get(), POLLIN, 0};
+            owners[count++] = &exitWatch;
+        }
+        int ready = ::poll(watched, count, timeout);
+        if (ready < 0) {
             // poll is never restarted after a signal handler, even with SA_RESTART.
             if (errno == EINTR)
                 continue;
-            break; // the ends close on return, and a writing child then ends on EPIPE
+            return std::nullopt;
         }
+        bool lookAtChild = !exitWatch;
         for (nfds_t i = 0; i < count; ++i) {
             if (watched[i].revents == 0)
                 continue;
+            if (owners[i] == &exitWatch) {
+                lookAtChild = true;
+                continue;
+            }
             ssize_t got = ::read(owners[i]->get(), buffer, sizeof buffer);
             if (got > 0) {
-                if (owners[i] == &stdoutRead)
+                if (owners[i] == &stdoutRead) {
                     output.append(buffer, static_cast<std::size_t>(got));
+                    if (output.size() > limits.outputLimit)
+                        return std::nullopt;
+                }
             } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
                 owners[i]->reset();
             }
         }
+        if (!graceEnd && lookAtChild && child.hasExited())
+            graceEnd = Clock::now() + limits.exitGrace;
     }
-    return output;
 }
 
 } // namespace
 
-std::string shell(const std::string& path, const std::vector<std::string>& arguments) {
+std::string shellWithLimits(const std::string& path, const std::vector<std::string>& arguments,
+                            const ToolLimits& limits) {
     try {
-        Pipe stdoutPipe;
-        Pipe stderrPipe;
-        if (!openPipe(stdoutPipe) || !openPipe(stderrPipe))
+        std::optional<Pipe> stdoutPipe = openPipe();
+        std::optional<Pipe> stderrPipe = openPipe();
+        if (!stdoutPipe || !stderrPipe)
             return {};
-        pid_t pid = spawnTool(path, arguments, stdoutPipe, stderrPipe);
+        pid_t pid = spawnTool(path, arguments, *stdoutPipe, *stderrPipe);
         // Only the child holds the write ends from here on, so end of file comes when it (and
         // anything it started that kept them) has closed them.
-        stdoutPipe.write.reset();
-        stderrPipe.write.reset();
+        stdoutPipe->write.reset();
+        stderrPipe->write.reset();
         if (pid < 0)
             return {};
 
-        std::string output;
-        {
-            ChildReaper reaper(pid);
-            output = readOutput(std::move(stdoutPipe.read), std::move(stderrPipe.read));
-        }
+        Child child(pid);
+        std::optional<std::string> output =
+            collectOutput(child, std::move(stdoutPipe->read), std::move(stderrPipe->read), limits);
+        // The read ends are closed by now, so a descendant blocked writing to a full pipe gets
+        // EPIPE rather than holding on; the group is ended either way.
+        if (child.reapAndTellIfSignalled() || !output)
+            return {};
         // Decoded once, as a whole: a character split across two reads stays one character.
-        return decodeUtf8(std::move(output));
+        return decodeUtf8(std::move(*output));
     } catch (...) {
         // Out of memory is the only thing that can throw here; it is reported like a tool that did
         // not run, after every descriptor was closed and the child reaped on the way out.
         return {};
     }
+}
+
+std::string shell(const std::string& path, const std::vector<std::string>& arguments) {
+    return shellWithLimits(path, arguments, ToolLimits{});
 }

@@ -66,8 +66,11 @@ std::size_t findIllFormed(std::string_view bytes, std::size_t from) {
 }
 
 std::string replaceIllFormed(std::string_view bytes, std::size_t firstBad) {
+    // Each byte from the first bad one on becomes at most three (one U+FFFD per byte at worst), so
+    // this one allocation is the text's last: no growth doubles it on the way. Capacity that is
+    // never written to is never resident.
     std::string text;
-    text.reserve(bytes.size() + 16);
+    text.reserve(firstBad + (bytes.size() - firstBad) * replacementCharacter.size());
     std::size_t runStart = 0;
     std::size_t at = firstBad;
     while (at < bytes.size()) {

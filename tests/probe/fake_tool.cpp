@@ -4,6 +4,7 @@
 //   fake_tool fds             the open descriptors among 0..1023, separated by spaces
 //   fake_tool signals         "ignored:" and "blocked:" with the signals that are, by number
 //   fake_tool hex HEX         the bytes spelled by HEX (two digits each) on stdout
+//   fake_tool fill HEX COUNT  COUNT bytes of the byte spelled by HEX (two digits) on stdout
 //   fake_tool flood OUT ERR   OUT bytes 'o' on stdout and ERR bytes 'e' on stderr, 64 KiB at a time
 //                             in turn, stderr first
 #include <algorithm>
@@ -31,6 +32,17 @@ void writeAll(int fd, const char* data, size_t size) {
 
 void writeText(const std::string& text) {
     writeAll(STDOUT_FILENO, text.data(), text.size());
+}
+
+int fill(unsigned char byte, unsigned long long count) {
+    static char chunk[64 * 1024];
+    std::memset(chunk, byte, sizeof chunk);
+    while (count > 0) {
+        size_t part = static_cast<size_t>(std::min<unsigned long long>(count, sizeof chunk));
+        writeAll(STDOUT_FILENO, chunk, part);
+        count -= part;
+    }
+    return 0;
 }
 
 int flood(unsigned long long stdoutBytes, unsigned long long stderrBytes) {
@@ -85,6 +97,9 @@ int main(int argc, char** argv) {
         for (const char* p = argv[2]; p[0] != '\0' && p[1] != '\0'; p += 2)
             bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
         writeText(bytes);
+    } else if (mode == "fill" && argc == 4) {
+        return fill(static_cast<unsigned char>(std::stoi(argv[2], nullptr, 16)),
+                    std::strtoull(argv[3], nullptr, 10));
     } else if (mode == "flood" && argc == 4) {
         return flood(std::strtoull(argv[2], nullptr, 10), std::strtoull(argv[3], nullptr, 10));
     } else {

@@ -1,5 +1,7 @@
 #include "probe/probes.h"
 
+#include "tests/probe/script_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -193,6 +195,21 @@ TEST(Probes, RunTheirToolsAfreshOnEveryCall) {
     hardwareUUID(run);
     serialNumber(run);
     EXPECT_EQ(tools.calls, (std::vector<std::vector<std::string>>(3, registryCall)));
+}
+
+// The real runner, with each inspection tool's path taken to a fixture script of the same name.
+CommandRunner fixtureTools(const ScriptFolder& folder) {
+    return [&folder](const std::string& path, const std::vector<std::string>& arguments) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        return shell(folder.path() + "/" + name, arguments);
+    };
+}
+
+TEST(SerialNumber, AListingKilledInTheMiddleOfTheSerialIsNotBelieved) {
+    ScriptFolder folder;
+    folder.script("ioreg", "printf '      \"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$");
+    folder.script("system_profiler", "cat <<'REPORT'\n" + hardwareReport + "\nREPORT");
+    EXPECT_EQ(serialNumber(fixtureTools(folder)), "C02FALLBACK1");
 }
 
 } // namespace

@@ -1,14 +1,18 @@
 #include "probe/shell.h"
 
+#include "tests/probe/script_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/wait.h>
@@ -20,33 +24,6 @@ namespace {
 
 const std::string fakeTool = FAKE_TOOL_PATH;
 const std::string fffd = "\xEF\xBF\xBD";
-
-// A private folder for the scripts of one test, removed with everything in it.
-class ScriptFolder {
-  public:
-    ScriptFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "shell_test.XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~ScriptFolder() { std::filesystem::remove_all(path_); }
-
-    std::string path() const { return path_.string(); }
-
-    std::string write(const std::string& name, const std::string& content, mode_t mode = 0755) {
-        std::filesystem::path file = path_ / name;
-        std::ofstream(file, std::ios::binary) << content;
-        chmod(file.c_str(), mode);
-        return file.string();
-    }
-
-    std::string script(const std::string& name, const std::string& body) {
-        return write(name, "#!/bin/sh\n" + body + "\n");
-    }
-
-  private:
-    std::filesystem::path path_;
-};
 
 std::set<int> openDescriptors() {
     std::set<int> fds;
@@ -104,14 +81,13 @@ TEST(Shell, ReturnsStandardOutputWholeWhateverTheToolDoes) {
         {"stderr never reaches the result", "echo visible; echo hidden >&2; echo more",
          "visible\nmore\n"},
         {"only stderr", "echo hidden >&2", ""},
-        {"killed by a signal after some output", "echo partial; kill -9 $$", "partial\n"},
         {"a character split across two writes stays whole",
          "printf '\\342'; sleep 0.1; printf '\\202\\254'", "\xE2\x82\xAC"},
         {"NUL bytes are kept", "printf 'a\\000b'", std::string("a\0b", 3)},
         {"closes stdout early and keeps running", "echo early; exec >&-; sleep 0.2; echo late >&2",
          "early\n"},
-        {"returns once a grandchild holding the pipe is gone",
-         "(sleep 0.2; echo grandchild) & echo child", "child\ngrandchild\n"},
+        {"a grandchild that writes and exits before the tool does",
+         "(echo grandchild) & wait; echo child", "grandchild\nchild\n"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(shell(folder.script("tool", c.body), {}), c.expected) << c.why;
@@ -176,8 +152,9 @@ TEST(Shell, ForcesLcAllToCAndPassesEveryOtherVariableUnchanged) {
 }
 
 TEST(Shell, MegabytesOnBothStreamsAtOnceFinish) {
-    const size_t size = 8 << 20;
-    std::string output = shell(fakeTool, {"flood", std::to_string(size), std::to_string(size)});
+    // As much on stdout as a call may keep, twice that on stderr, which is drained and dropped.
+    const size_t size = toolOutputLimit;
+    std::string output = shell(fakeTool, {"flood", std::to_string(size), std::to_string(2 * size)});
     EXPECT_EQ(output.size(), size);
     EXPECT_EQ(std::count(output.begin(), output.end(), 'o'), static_cast<long>(size));
 }
@@ -281,6 +258,107 @@ TEST(Shell, WorksWhenTheProgramStartedWithStandardDescriptorsClosed) {
     EXPECT_EQ(shellWithClosedDescriptors({0}, {"fds"}), "1 2");
     EXPECT_EQ(shellWithClosedDescriptors({0, 1, 2}, {"fds"}), "1 2");
     EXPECT_EQ(shellWithClosedDescriptors({1, 2}, {"argv", "v"}), fakeTool + "\nargv\nv\n");
+}
+
+// Short limits, so the hostile cases below take half a second rather than the ten the app allows.
+const ToolLimits testLimits = {std::chrono::milliseconds(500), std::chrono::milliseconds(50),
+                               toolOutputLimit};
+
+// Whether a process of the group still runs. A killed process stays a group member as a zombie
+// until whoever inherited it reaps it, so zombies do not count; the kill takes effect when the
+// process is next scheduled, so this waits up to two seconds for the group to die.
+bool processGroupAlive(pid_t group) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        bool alive = false;
+#if defined(__linux__)
+        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            if (!std::getline(stat, line) || line.rfind(')') == std::string::npos)
+                continue;
+            // After "pid (name)": state, parent, process group.
+            std::istringstream fields(line.substr(line.rfind(')') + 2));
+            char state = 0;
+            pid_t parent = 0, processGroup = 0;
+            if (fields >> state >> parent >> processGroup && processGroup == group && state != 'Z')
+                alive = true;
+        }
+#else
+        alive = kill(-group, 0) == 0 || errno != ESRCH;
+#endif
+        if (!alive || std::chrono::steady_clock::now() > giveUp)
+            return alive;
+        usleep(10 * 1000);
+    }
+}
+
+TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
+    using std::chrono::milliseconds;
+    enum class Ends { atTheDeadline, soonAfterTheToolExits };
+    ScriptFolder folder;
+    std::string pidFile = folder.path() + "/pid";
+    const std::string oneGiB = std::to_string(1u << 30);
+    struct {
+        const char* why;
+        std::string body; // run after the tool has written its process id to pidFile
+        std::string expected;
+        Ends ends;
+    } cases[] = {
+        {"never exits", "echo partial; sleep 30", "", Ends::atTheDeadline},
+        {"stops itself", "echo partial; kill -STOP $$", "", Ends::atTheDeadline},
+        {"closes stdout and stderr, then sleeps", "echo partial; exec >&- 2>&-; sleep 30", "",
+         Ends::atTheDeadline},
+        {"exits, leaving a child that holds stdout", "sleep 30 & echo value", "value\n",
+         Ends::soonAfterTheToolExits},
+        {"exits, leaving a child that holds only stderr", "sleep 30 >/dev/null & echo value",
+         "value\n", Ends::soonAfterTheToolExits},
+        {"killed by a signal in the middle of a line",
+         "printf '\"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$", "",
+         Ends::soonAfterTheToolExits},
+        {"killed by a signal at the end of a line", "echo whole; kill -9 $$", "",
+         Ends::soonAfterTheToolExits},
+        {"1 GiB of 0xFF on stdout", "exec " + fakeTool + " fill ff " + oneGiB, "",
+         Ends::soonAfterTheToolExits},
+    };
+    std::set<int> before = openDescriptors();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::string tool = folder.script("tool", "echo $$ >'" + pidFile + "'\n" + c.body);
+        auto start = std::chrono::steady_clock::now();
+        std::string output = shellWithLimits(tool, {}, testLimits);
+        auto took = std::chrono::steady_clock::now() - start;
+
+        EXPECT_EQ(output, c.expected);
+        if (c.ends == Ends::atTheDeadline) {
+            EXPECT_GE(took, testLimits.deadline);
+            EXPECT_LT(took, testLimits.deadline + milliseconds(1500));
+        } else {
+            // Neither the 30 s of the child nor the deadline: the exit grace and a margin.
+            EXPECT_LT(took, testLimits.deadline);
+        }
+        std::ifstream pidStream(pidFile);
+        pid_t toolPid = 0;
+        ASSERT_TRUE(pidStream >> toolPid);
+        EXPECT_FALSE(processGroupAlive(toolPid)) << "the tool's group outlived the call";
+        EXPECT_FALSE(hasUnreapedChild());
+    }
+    EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST(Shell, OutputUpToTheLimitIsKeptAndOneByteMoreIsRefused) {
+    const ToolLimits limits = {toolDeadline, toolExitGrace, 1u << 20};
+    const std::string atLimit = std::to_string(limits.outputLimit);
+    const std::string pastLimit = std::to_string(limits.outputLimit + 1);
+    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "41", atLimit}, limits),
+              std::string(limits.outputLimit, 'A'));
+    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "41", pastLimit}, limits), "");
+    // Ill-formed bytes triple in size when decoded; the limit is on what the tool wrote.
+    std::string decoded = shellWithLimits(fakeTool, {"fill", "ff", atLimit}, limits);
+    EXPECT_EQ(decoded.size(), 3 * limits.outputLimit);
+    EXPECT_EQ(count(decoded, fffd), limits.outputLimit);
+    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "ff", pastLimit}, limits), "");
+    EXPECT_FALSE(hasUnreapedChild());
 }
 
 } // namespace
