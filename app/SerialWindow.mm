@@ -1,6 +1,7 @@
 #import "app/SerialWindow.h"
 
 #include "app/info_text.h"
+#include "app/label_text.h"
 
 namespace {
 
@@ -52,12 +53,13 @@ NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std
     addLabel(container, captionLabel, [NSFont systemFontOfSize:12 weight:NSFontWeightMedium],
              [NSColor secondaryLabelColor], 232, 18);
 
-    NSTextField* serialLabel = [NSTextField labelWithString:toNSString(serial)];
+    NSTextField* serialLabel = [NSTextField labelWithString:toNSString(labelText(serial))];
     addLabel(container, serialLabel,
              [NSFont monospacedSystemFontOfSize:30 weight:NSFontWeightSemibold],
              [NSColor labelColor], 186, 40);
 
-    NSTextField* infoLabel = [NSTextField labelWithString:toNSString(infoText(uuid, model, os))];
+    NSTextField* infoLabel = [NSTextField
+        labelWithString:toNSString(infoText(labelText(uuid), labelText(model), labelText(os)))];
     addLabel(container, infoLabel,
              [NSFont monospacedSystemFontOfSize:12 weight:NSFontWeightRegular],
              [NSColor secondaryLabelColor], 108, 66);

@@ -10,14 +10,23 @@ static inline CGFloat CGRectGetWidth(NSRect rect) {
 }
 
 @interface NSApplication (ZandrelCompat)
-// GNUstep applications are always ordinary foreground applications.
+// GNUstep applications are always ordinary foreground applications. Called once as the program
+// sets itself up, this also has the X11 backend read its mouse settings now rather than at the
+// first click: read then, they are fetched in a nested run loop that takes in the click's release
+// before its press, and the button would wait for good for a release it has already been given.
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
 @end
 
 @interface NSTextField (ZandrelCompat)
-// A static label: not editable, not selectable, no bezel, border or background.
+// A static label: not editable, not selectable, no bezel, border or background. Its cell draws
+// the tail truncation's ellipsis, which GNUstep's own cells leave out: they clip the text at the
+// label's edge.
 + (instancetype)labelWithString:(NSString*)stringValue;
 @end
+
+// Each line of `text` as tail truncation shows it in `width` points with `attributes`: a line that
+// fits whole, else the longest start of it that fits with "…" after it.
+NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat width);
 
 @interface NSControl (ZandrelCompat)
 // GNUstep keeps the line-break mode on the cell only.

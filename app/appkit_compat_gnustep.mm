@@ -1,5 +1,7 @@
 #import "app/appkit_compat_gnustep.h"
 
+#import <GNUstepGUI/GSDisplayServer.h>
+
 namespace {
 
 // PostScript names of the faces to try for a weight, heaviest first. Debian's fonts-noto-cjk
@@ -24,10 +26,84 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
     return nil;
 }
 
+NSString* const ellipsis = @"\u2026";
+
+CGFloat widthOf(NSString* text, NSDictionary* attributes) {
+    return [text sizeWithAttributes:attributes].width;
+}
+
+// The longest start of `line`, cut between composed characters, that fits in `width` followed by
+// the ellipsis; found by halving, since the width grows with every character added.
+NSString* truncatedLine(NSString* line, NSDictionary* attributes, CGFloat width) {
+    NSMutableArray* cuts = [NSMutableArray array]; // where each composed character ends
+    for (NSUInteger at = 0; at < [line length];) {
+        at = NSMaxRange([line rangeOfComposedCharacterSequenceAtIndex:at]);
+        [cuts addObject:[NSNumber numberWithUnsignedInteger:at]];
+    }
+    NSUInteger fitting = 0; // composed characters that fit before the ellipsis
+    NSUInteger low = 1, high = [cuts count];
+    while (low <= high) {
+        NSUInteger middle = low + (high - low) / 2;
+        NSString* candidate =
+            [[line substringToIndex:[[cuts objectAtIndex:middle - 1] unsignedIntegerValue]]
+                stringByAppendingString:ellipsis];
+        if (widthOf(candidate, attributes) <= width) {
+            fitting = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    NSUInteger end = fitting == 0 ? 0 : [[cuts objectAtIndex:fitting - 1] unsignedIntegerValue];
+    return [[line substringToIndex:end] stringByAppendingString:ellipsis];
+}
+
 } // namespace
+
+NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat width) {
+    NSArray* lines = [text componentsSeparatedByString:@"\n"];
+    NSMutableArray* shown = [NSMutableArray arrayWithCapacity:[lines count]];
+    for (NSUInteger i = 0; i < [lines count]; ++i) {
+        NSString* line = [lines objectAtIndex:i];
+        [shown addObject:widthOf(line, attributes) <= width
+                             ? line
+                             : truncatedLine(line, attributes, width)];
+    }
+    return [shown componentsJoinedByString:@"\n"];
+}
+
+// A label cell that draws what tail truncation shows: it hands GNUstep's own drawing the cut
+// text, so placement, colour and font stay GNUstep's, then puts the whole text back.
+@interface ZandrelLabelCell : NSTextFieldCell
+@end
+
+@implementation ZandrelLabelCell
+- (void)drawInteriorWithFrame:(NSRect)frame inView:(NSView*)view {
+    NSString* whole = [[[self stringValue] retain] autorelease];
+    NSString* shown = whole;
+    if ([self lineBreakMode] == NSLineBreakByTruncatingTail) {
+        NSDictionary* attributes = [NSDictionary dictionaryWithObject:[self font]
+                                                               forKey:NSFontAttributeName];
+        shown = tailTruncatedLines(whole, attributes, NSWidth([self titleRectForBounds:frame]));
+    }
+    if (shown == whole || [shown isEqualToString:whole]) {
+        [super drawInteriorWithFrame:frame inView:view];
+        return;
+    }
+    [self setStringValue:shown];
+    [super drawInteriorWithFrame:frame inView:view];
+    [self setStringValue:whole];
+}
+@end
 
 @implementation NSApplication (ZandrelCompat)
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy {
+    // A private method of the X11 backend (libs-back), asked for by name so that a backend
+    // without it, or one that reads the settings at start-up itself, is left as it is.
+    id server = GSCurrentServer();
+    SEL readMouseSettings = @selector(initializeMouse);
+    if ([server respondsToSelector:readMouseSettings])
+        [server performSelector:readMouseSettings];
     return activationPolicy == NSApplicationActivationPolicyRegular;
 }
 @end
@@ -35,6 +111,7 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
 @implementation NSTextField (ZandrelCompat)
 + (instancetype)labelWithString:(NSString*)stringValue {
     NSTextField* label = [[[self alloc] initWithFrame:NSZeroRect] autorelease];
+    [label setCell:[[[ZandrelLabelCell alloc] initTextCell:@""] autorelease]];
     [label setStringValue:stringValue];
     [label setEditable:NO];
     [label setSelectable:NO];

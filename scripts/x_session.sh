@@ -20,6 +20,18 @@ requireCommands() {
   done
 }
 
+# Runs COMMAND every tenth of a second until it succeeds or SECONDS have passed; returns its last
+# status. Usage: waitUntil SECONDS COMMAND [ARGUMENT...]
+waitUntil() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 xSessionPids=()
 
 startXSession() {
@@ -30,12 +42,7 @@ startXSession() {
   local displayFile="$xSessionHome/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >"$xSessionHome/xvfb.log" 2>&1 &
   xSessionPids+=($!)
-  local i
-  for i in $(seq 100); do
-    [ -s "$displayFile" ] && break
-    sleep 0.1
-  done
-  [ -s "$displayFile" ] || skipTest "Xvfb did not start: $(cat "$xSessionHome/xvfb.log")"
+  waitUntil 10 test -s "$displayFile" || skipTest "Xvfb did not start: $(cat "$xSessionHome/xvfb.log")"
   export DISPLAY=":$(cat "$displayFile")"
   # The app would start these itself on first use; started here, they are bound to this display
   # and end with the test.
@@ -54,26 +61,48 @@ endXSession() {
   for pid in "${xSessionPids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
-  xSessionPids=()
+  # Runs COMMAND every tenth of a second until it succeeds or SECONDS have passed; returns its last
+# status. Usage: waitUntil SECONDS COMMAND [ARGUMENT...]
+waitUntil() {
+  local seconds=$1
+  shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+xSessionPids=()
   [ -n "${xSessionHome:-}" ] && rm -rf "$xSessionHome"
 }
 
-# Prints the id of Zandrel's main window once it is mapped and drawn: the window named Zandrel
-# that takes WM_DELETE_WINDOW (GNUstep also maps small icon and leader windows under that name).
-# Prints nothing if process PID ends first or 20 seconds pass.
-waitForZandrelWindow() {
-  local pid=$1 window="" candidate
-  for _ in $(seq 200); do
-    for candidate in $(xdotool search --name '^Zandrel$' 2>/dev/null); do
-      if xprop -id "$candidate" WM_PROTOCOLS 2>/dev/null | grep -q WM_DELETE_WINDOW; then
-        window=$candidate
-      fi
-    done
-    [ -n "$window" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
+# The id of Zandrel's main window, once it is mapped: the window named Zandrel that takes
+# WM_DELETE_WINDOW (GNUstep also maps small icon and leader windows under that name).
+zandrelWindow() {
+  local candidate
+  for candidate in $(xdotool search --name '^Zandrel$' 2>/dev/null); do
+    if xprop -id "$candidate" WM_PROTOCOLS 2>/dev/null | grep -q WM_DELETE_WINDOW; then
+      echo "$candidate"
+      return 0
+    fi
   done
+  return 1
+}
+
+# Whether window WINDOW has the keyboard focus, as the key window does, and has drawn something.
+isKeyAndDrawn() {
+  [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] &&
+    [ "$(import -window "$1" png:- 2>/dev/null | convert - -format %k info: 2>/dev/null)" -gt 1 ]
+}
+
+# Prints the id of Zandrel's main window once it is mapped, key and drawn. Prints nothing if
+# process PID ends first or SECONDS (default 20) pass.
+waitForZandrelWindow() {
+  local pid=$1 seconds=${2:-20} window=""
+  windowOrEnd() { window=$(zandrelWindow) || ! kill -0 "$pid" 2>/dev/null; }
+  waitUntil "$seconds" windowOrEnd || return 0
   [ -n "$window" ] || return 0
-  sleep 0.5 # let the first frame be drawn
+  waitUntil "$seconds" isKeyAndDrawn "$window" || return 0
   echo "$window"
 }

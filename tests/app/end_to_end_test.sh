@@ -4,7 +4,12 @@
 # Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
 # and that closing the window ends the program cleanly. Keeps a screenshot in ARTIFACTS.
 #
-# Usage: end_to_end_test.sh listing|fallback|no-tools ZANDREL CLOSE_WINDOW ARTIFACTS
+# Usage: end_to_end_test.sh SCENARIO ZANDREL CLOSE_WINDOW ARTIFACTS, where SCENARIO is one of
+#   listing        the registry listing gives the serial
+#   fallback       the listing's serial is empty; the hardware report gives it
+#   no-tools       no tool exists
+#   hung-listing   the registry listing never exits; the hardware report gives the serial
+#   huge-serial    the listing's serial is just short of the most output a tool run may give
 set -euo pipefail
 scenario=$1 app=$2 closeWindow=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
@@ -37,20 +42,20 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Fixture tools: each logs how it was called, then prints the shape the real tool prints.
+# Fixture tools: each logs how it was called, then does what BODY says, which is mostly to print
+# the shape the real tool prints.
 tools="$work/sbin"
 log="$work/calls.log"
 mkdir -p "$tools"
 : >"$log"
-writeTool() { # writeTool NAME OUTPUT
-  cat >"$tools/$1" <<SCRIPT
-#!/bin/sh
-echo "\$0 \$* LC_ALL=\$LC_ALL" >>'$log'
-cat <<'OUTPUT'
-$2
-OUTPUT
-SCRIPT
+writeScript() { # writeScript NAME BODY
+  printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\n%s\n' "$log" "$2" >"$tools/$1"
   chmod 755 "$tools/$1"
+}
+writeTool() { # writeTool NAME OUTPUT
+  writeScript "$1" "cat <<'OUTPUT'
+$2
+OUTPUT"
 }
 
 listingWith() { # listingWith SERIAL-LINE
@@ -70,6 +75,11 @@ report='Hardware:
       Model Identifier: MacBookPro18,1
       Serial Number (system): C02FALLBACK1
       Hardware UUID: 5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37'
+
+# The app's own limits on one tool run (toolDeadline and toolOutputLimit in probe/shell.h).
+toolDeadlineSeconds=10
+toolOutputLimit=$((4 << 20))
+secondsToWindow=20
 
 registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
 hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
@@ -93,6 +103,29 @@ case "$scenario" in
     expectedSerial="未知"
     expectedCalls=""
     ;;
+  hung-listing)
+    writeScript ioreg "echo '+-o J316sAP  <class IOPlatformExpertDevice>'; exec sleep 3600"
+    writeTool system_profiler "$report"
+    writeTool sysctl "MacBookPro18,1"
+    expectedSerial="C02FALLBACK1"
+    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
+    # The listing runs twice, each run ended at the deadline.
+    secondsToWindow=$((2 * toolDeadlineSeconds + 15))
+    ;;
+  huge-serial)
+    # All of the listing but the serial's value takes under 1 KiB.
+    serialBytes=$((toolOutputLimit - 1024))
+    expectedSerial=$(head -c "$serialBytes" /dev/zero | tr '\0' 'S')
+    writeScript ioreg "listing=\$(cat <<'LISTING'
+$(listingWith '      "IOPlatformSerialNumber" = "SERIAL"')
+LISTING
+)
+printf '%s' \"\${listing%%SERIAL*}\"
+head -c $serialBytes /dev/zero | tr '\\0' 'S'
+printf '%s\\n' \"\${listing#*SERIAL}\""
+    writeTool sysctl "MacBookPro18,1"
+    expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
+    ;;
   *)
     echo "unknown scenario $scenario" >&2
     exit 2
@@ -109,12 +142,23 @@ LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
   sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
 appPid=$!
 
-window=$(waitForZandrelWindow "$appPid")
+started=$SECONDS
+window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
 if [ -z "$window" ]; then
-  echo "FAILED: no window appeared"
+  echo "FAILED: no window appeared within $secondsToWindow s"
   cat "$work/app.log"
   exit 1
 fi
+echo "the window was drawn $((SECONDS - started)) s after the start"
+case "$scenario" in
+  hung-listing)
+    check "the window waits out both listing runs" "true" \
+      "$([ $((SECONDS - started)) -ge $((2 * toolDeadlineSeconds)) ] && echo true)"
+    ;;
+  huge-serial)
+    check "the window is drawn within seconds" "true" "$([ $((SECONDS - started)) -le 5 ] && echo true)"
+    ;;
+esac
 
 mkdir -p "$artifacts"
 screenshot="$artifacts/end_to_end-$scenario.png"
@@ -143,33 +187,28 @@ else
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
 fi
 
-# A real click on the copy button (x 32..152 and y 40..72 from the content's bottom edge), paced
-# as a hand does it: GNUstep drops a press that arrives in the same instant as the pointer.
-xdotool mousemove --window "$window" 92 $((300 - 56))
-sleep 0.3
-xdotool mousedown 1
-sleep 0.1
-xdotool mouseup 1
-clipboard=""
-for _ in $(seq 50); do
+# One real click on the copy button (x 32..152 and y 40..72 from the content's bottom edge), as
+# fast as a touchpad tap: the pointer arrives, presses and releases in the same instant.
+xdotool mousemove --window "$window" 92 $((300 - 56)) click 1
+printf '%s' "$expectedSerial" >"$work/expected-clipboard"
+clipboardHoldsSerial() {
   # A selection owner that never answers would leave xclip waiting for good.
-  clipboard=$(timeout 2 xclip -selection clipboard -o 2>/dev/null || true)
-  [ "$clipboard" = "$expectedSerial" ] && break
-  sleep 0.1
-done
-check "the copy button puts the serial on the X clipboard" "$expectedSerial" "$clipboard"
+  timeout 5 xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
+  cmp -s "$work/clipboard" "$work/expected-clipboard"
+}
+waitUntil 20 clipboardHoldsSerial || true
+check "the copy button puts the whole serial on the X clipboard" \
+  "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
+  "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
 
 # Closing as a window manager's close button does.
 "$closeWindow" "$window"
 status=timeout
-for _ in $(seq 100); do
-  if ! kill -0 "$appPid" 2>/dev/null; then
-    wait "$appPid" && status=0 || status=$?
-    appPid=""
-    break
-  fi
-  sleep 0.1
-done
+appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
+if waitUntil 10 appEnded; then
+  wait "$appPid" && status=0 || status=$?
+  appPid=""
+fi
 check "closing the window ends the program with status 0" "0" "$status"
 check "no fixture tool is left running" "" "$(pgrep -f "$tools" || true)"
 check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"

@@ -165,4 +165,66 @@ TEST_F(AppKitTest, DelegateEndsTheProgramWithItsLastWindow) {
     EXPECT_TRUE([delegate applicationShouldTerminateAfterLastWindowClosed:nil]);
 }
 
+#if defined(GNUSTEP)
+// What the view looks like on screen, alone: read back from its shown window with every other
+// view of its container hidden.
+NSData* drawingAlone(NSView* view) {
+    NSArray* siblings = [[view superview] subviews];
+    for (NSUInteger i = 0; i < [siblings count]; ++i)
+        [[siblings objectAtIndex:i] setHidden:[siblings objectAtIndex:i] != view];
+    [[view window] display];
+    [view lockFocus];
+    NSBitmapImageRep* bitmap =
+        [[[NSBitmapImageRep alloc] initWithFocusedViewRect:[view bounds]] autorelease];
+    [view unlockFocus];
+    return [bitmap TIFFRepresentation];
+}
+
+// GNUstep's own cells clip a long text at the label's edge; the label cell draws the ellipsis.
+TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
+    NSWindow* window = [makeSerialWindow() autorelease];
+    std::string longSerial;
+    for (int i = 0; i < 8; ++i)
+        longSerial += "C02XK1ZHJGH5";
+    NSView* container = makeSerialContent(window, longSerial, "U", "M", "O", nil);
+    [window setContentView:container];
+    NSTextField* serialLabel = [[container subviews] objectAtIndex:1];
+    EXPECT_EQ(text([serialLabel stringValue]), longSerial); // the whole text is kept
+
+    NSDictionary* attributes = [NSDictionary dictionaryWithObject:[serialLabel font]
+                                                           forKey:NSFontAttributeName];
+    CGFloat width = NSWidth([[serialLabel cell] titleRectForBounds:[serialLabel bounds]]);
+    std::string shown = text(tailTruncatedLines([serialLabel stringValue], attributes, width));
+    const std::string ellipsis = "\u2026";
+    ASSERT_GT(shown.size(), ellipsis.size() + 10);
+    EXPECT_EQ(shown.substr(shown.size() - ellipsis.size()), ellipsis);
+    std::string kept = shown.substr(0, shown.size() - ellipsis.size());
+    EXPECT_EQ(longSerial.rfind(kept, 0), 0u) << "the start of the serial, cut at its end";
+    EXPECT_GT([@"W" sizeWithAttributes:attributes].width +
+                  [toNSString(shown) sizeWithAttributes:attributes].width,
+              width)
+        << "no longer start would have fitted";
+
+    // Drawn exactly as a label given the cut text, which fits, and unlike a plain clipped label.
+    NSTextField* cutLabel = [NSTextField labelWithString:toNSString(shown)];
+    NSTextField* clippedLabel =
+        [[[NSTextField alloc] initWithFrame:[serialLabel frame]] autorelease];
+    for (NSTextField* label : {cutLabel, clippedLabel}) {
+        [label setFont:[serialLabel font]];
+        [label setTextColor:[serialLabel textColor]];
+        [label setFrame:[serialLabel frame]];
+        [container addSubview:label];
+    }
+    [clippedLabel setStringValue:[serialLabel stringValue]];
+    [clippedLabel setBezeled:NO];
+    [clippedLabel setDrawsBackground:NO];
+    [clippedLabel setEditable:NO];
+    [window orderFront:nil];
+    NSData* drawn = drawingAlone(serialLabel);
+    EXPECT_TRUE([drawn isEqual:drawingAlone(cutLabel)]);
+    EXPECT_FALSE([drawn isEqual:drawingAlone(clippedLabel)]);
+    [window close];
+}
+#endif
+
 } // namespace
