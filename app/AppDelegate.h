@@ -4,12 +4,21 @@
 
 #import "app/appkit.h"
 
+#include "probe/probes.h"
+
 #include <string>
+
+// How the delegate's probes run a tool: `shell`, or a stand-in with the same signature. A plain
+// function pointer rather than a CommandRunner, because g++ cannot write a std::function into
+// the class's Objective-C type encoding.
+typedef std::string (*ToolRunFunction)(const std::string& path,
+                                       const std::vector<std::string>& arguments);
 
 @interface AppDelegate : NSObject <NSApplicationDelegate> {
     NSWindow* window; // none until the launch sequence has built it
   @private
-    std::string serial; // what copySerial puts on the clipboard
+    std::string serial;      // what copySerial puts on the clipboard
+    ToolRunFunction runTool; // what the probes run their tools with
 }
 
 // Runs the probes one after another on the main thread, then builds and shows the window.
@@ -21,5 +30,10 @@
 // Always YES: closing the window ends the program.
 - (BOOL)applicationShouldTerminateAfterLastWindowClosed:(ApplicationArgument)sender;
 
+// A delegate whose probes run the inspection tools with `shell`.
 - (instancetype)init;
+
+// A delegate whose probes run their tools with `runTool`: a stand-in answering for the tools, as
+// the delegate's tests give it.
+- (instancetype)initWithToolRunner:(ToolRunFunction)runTool;
 @end

@@ -1,16 +1,16 @@
 #import "app/AppDelegate.h"
 
 #import "app/SerialWindow.h"
-
-#include "probe/probes.h"
+#import "app/ns_string.h"
 
 @implementation AppDelegate
 
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
     (void)notification;
-    std::string serialText = serialNumber();
-    std::string uuidText = hardwareUUID();
-    std::string modelText = modelIdentifier();
+    CommandRunner run = runTool;
+    std::string serialText = serialNumber(run);
+    std::string uuidText = hardwareUUID(run);
+    std::string modelText = modelIdentifier(run);
     NSString* osVersion = [[NSProcessInfo processInfo] operatingSystemVersionString];
     std::string osText = osVersion != nil ? [osVersion UTF8String] : "";
 
@@ -35,8 +35,13 @@
 }
 
 - (instancetype)init {
+    return [self initWithToolRunner:shell];
+}
+
+- (instancetype)initWithToolRunner:(ToolRunFunction)runner {
     window = nil;
     serial.clear();
+    runTool = runner;
     self = [super init];
     return self;
 }

@@ -10,10 +10,8 @@
 // The caller owns it.
 NSWindow* makeSerialWindow();
 
-// The window's content, sized to its current content area; the copy button sends `copySerial`
-// to `target`, which it does not retain. Autoreleased.
+// The window's content, sized to its current content area; each label is given at most
+// labelCharacterLimit characters of its value. The copy button sends `copySerial` to `target`,
+// which it does not retain. Autoreleased.
 NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std::string& uuid,
                           const std::string& model, const std::string& os, id target);
-
-// The text as an NSString; empty when it is not valid UTF-8. NUL characters are kept.
-NSString* toNSString(const std::string& text);

@@ -11,9 +11,11 @@ static inline CGFloat CGRectGetWidth(NSRect rect) {
 
 @interface NSApplication (ZandrelCompat)
 // GNUstep applications are always ordinary foreground applications. Called once as the program
-// sets itself up, this also has the X11 backend read its mouse settings now rather than at the
-// first click: read then, they are fetched in a nested run loop that takes in the click's release
-// before its press, and the button would wait for good for a release it has already been given.
+// sets itself up, this also does there what a macOS bundle does by itself: it gives the
+// application its icon. And it has the X11 backend read its mouse settings now rather than at
+// the first click: read then, they are fetched in a nested run loop that takes in the click's
+// release before its press, and the button would wait for good for a release it has already
+// been given.
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
 @end
 
@@ -43,6 +45,7 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
 
 @interface NSButton (ZandrelCompat)
 // A momentary push button with the standard bezel, in the system font so it can draw Chinese.
+// It takes a click whose release GNUstep delivered before its press as a click.
 + (instancetype)buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action;
 @end
 

@@ -2,6 +2,12 @@
 
 #import <GNUstepGUI/GSDisplayServer.h>
 
+#include <cstddef>
+
+// The PNG of app/icon/Zandrel-128.png, built in by app/gnustep.cmake.
+extern const unsigned char applicationIconPng[];
+extern const std::size_t applicationIconPngSize;
+
 namespace {
 
 // PostScript names of the faces to try for a weight, heaviest first. Debian's fonts-noto-cjk
@@ -96,6 +102,29 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
 }
 @end
 
+// A push button that never loses a click. GNUstep's X11 backend reads X events in nested run
+// loops too (while it waits on one of its daemons, say), so a quick click's release can be
+// delivered before its press; the button would then wait, in its tracking loop, for a release
+// that has gone already, and the program would answer nothing until the next click. When the
+// left button is already up as the press arrives and no release is waiting, the click is whole,
+// and it is taken as one.
+@interface ZandrelPushButton : NSButton
+@end
+
+@implementation ZandrelPushButton
+- (void)mouseDown:(NSEvent*)event {
+    NSEvent* waitingRelease = [NSApp nextEventMatchingMask:NSLeftMouseUpMask
+                                                 untilDate:[NSDate distantPast]
+                                                    inMode:NSEventTrackingRunLoopMode
+                                                   dequeue:NO];
+    if (waitingRelease == nil && ([NSEvent pressedMouseButtons] & 1) == 0 && [self isEnabled]) {
+        [self performClick:self];
+        return;
+    }
+    [super mouseDown:event];
+}
+@end
+
 @implementation NSApplication (ZandrelCompat)
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy {
     // A private method of the X11 backend (libs-back), asked for by name so that a backend
@@ -104,6 +133,11 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
     SEL readMouseSettings = @selector(initializeMouse);
     if ([server respondsToSelector:readMouseSettings])
         [server performSelector:readMouseSettings];
+
+    NSData* png = [NSData dataWithBytes:applicationIconPng length:applicationIconPngSize];
+    NSImage* icon = [[[NSImage alloc] initWithData:png] autorelease];
+    if (icon != nil)
+        [self setApplicationIconImage:icon];
     return activationPolicy == NSApplicationActivationPolicyRegular;
 }
 @end
@@ -147,7 +181,8 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
 
 @implementation NSButton (ZandrelCompat)
 + (instancetype)buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action {
-    NSButton* button = [[[self alloc] initWithFrame:NSMakeRect(0, 0, 120, 32)] autorelease];
+    Class buttonClass = self == [NSButton class] ? [ZandrelPushButton class] : self;
+    NSButton* button = [[[buttonClass alloc] initWithFrame:NSMakeRect(0, 0, 120, 32)] autorelease];
     [button setButtonType:NSMomentaryPushInButton];
     [button setBezelStyle:NSRoundedBezelStyle];
     [button setTitle:title];

@@ -25,3 +25,17 @@ target_link_libraries(zandrel_app PUBLIC gnustep_gui)
 
 add_executable(Zandrel main.mm)
 target_link_libraries(Zandrel PRIVATE zandrel_app zandrel_warnings)
+
+# The application icon, from the same artwork as the macOS one (app/icon), built into the binary:
+# a GNUstep program outside an app folder has no resources to load it from.
+set(iconPng ${CMAKE_CURRENT_SOURCE_DIR}/icon/Zandrel-128.png)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${iconPng})
+file(READ ${iconPng} iconHex HEX)
+string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," iconBytes "${iconHex}")
+file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/application_icon_png.cpp CONTENT
+"// Made by app/gnustep.cmake from app/icon/Zandrel-128.png.
+#include <cstddef>
+extern const unsigned char applicationIconPng[] = {${iconBytes}};
+extern const std::size_t applicationIconPngSize = sizeof applicationIconPng;
+")
+target_sources(zandrel_app PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/application_icon_png.cpp)

@@ -12,6 +12,8 @@ int main(int argc, char** argv) {
         {"quickToolWithShell", "quickToolWithPopen", "<= 0.5 (twice as fast as popen)"},
         {"quickToolWithShell", "quickToolWithSystem", "(for comparison)"},
         {"floodWithShell", "floodWithBareSpawn", "<= 1.3"},
+        {"illFormedFloodWithShell", "limitOfIllFormedBytesWithBareSpawn",
+         "(ends at the output limit)"},
         {"decodeText/ascii", "copyAscii", "(copy speed is the ceiling)"},
         {"decodeText/mixed", "copyAscii", "(for comparison)"},
         {"decodeText/illFormed", "copyAscii", "(for comparison)"},

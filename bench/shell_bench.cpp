@@ -20,6 +20,10 @@ namespace {
 const std::string fakeTool = FAKE_TOOL_PATH;
 const std::string quickTool = "/bin/echo";
 constexpr size_t floodBytes = 64u << 20;
+// The flood compares reading speed, so its call may keep more than a tool run normally may.
+const ToolLimits floodLimits = {toolDeadline, toolExitGrace, floodBytes};
+// A tool gone wrong: 1 GiB of bytes that are never UTF-8, far past the output limit.
+const std::vector<std::string> illFormedFlood = {"fill", "ff", std::to_string(1u << 30)};
 
 // The tools run in the C locale either way, so loading locale data does not blur the comparison;
 // the baseline gets its environment ready-made.
@@ -105,7 +109,7 @@ BENCHMARK(quickToolWithSystem);
 void floodWithShell(benchmark::State& state) {
     std::string size = std::to_string(floodBytes);
     for (auto _ : state) {
-        std::string output = shell(fakeTool, {"flood", size, size});
+        std::string output = shellWithLimits(fakeTool, {"flood", size, size}, floodLimits);
         if (output.size() != floodBytes)
             state.SkipWithError("short output");
     }
@@ -133,31 +137,40 @@ long maxResidentKiB() {
 #endif
 }
 
-// How much memory one flood call holds at its peak beyond the output itself, measured in a fresh
-// child process so nothing this process did before counts.
+// How much the peak resident size of a fresh child process grows over one call of `call`, in KiB;
+// a fresh process, so nothing this process did before counts. Negative when measuring failed.
+template <typename Call> long peakGrowthKiB(Call call) {
+    int report[2];
+    if (pipe(report) != 0)
+        return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+        long before = maxResidentKiB();
+        bool ok = call();
+        long growth = maxResidentKiB() - before;
+        ssize_t written = write(report[1], &growth, sizeof growth);
+        _exit(written == sizeof growth && ok ? 0 : 1);
+    }
+    close(report[1]);
+    long growthKiB = -1;
+    ssize_t got = read(report[0], &growthKiB, sizeof growthKiB);
+    close(report[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != sizeof growthKiB || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return growthKiB;
+}
+
+// What one flood call holds at its peak beyond the output itself.
 void floodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
-        int report[2];
-        if (pipe(report) != 0) {
-            state.SkipWithError("pipe");
-            break;
-        }
-        pid_t pid = fork();
-        if (pid == 0) {
-            long before = maxResidentKiB();
+        long growthKiB = peakGrowthKiB([] {
             std::string size = std::to_string(floodBytes);
-            std::string output = shell(fakeTool, {"flood", size, size});
-            long growth = maxResidentKiB() - before;
-            ssize_t written = write(report[1], &growth, sizeof growth);
-            _exit(written == sizeof growth && output.size() == floodBytes ? 0 : 1);
-        }
-        close(report[1]);
-        long growthKiB = 0;
-        ssize_t got = read(report[0], &growthKiB, sizeof growthKiB);
-        close(report[0]);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (got != sizeof growthKiB || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            return shellWithLimits(fakeTool, {"flood", size, size}, floodLimits).size() ==
+                   floodBytes;
+        });
+        if (growthKiB < 0) {
             state.SkipWithError("measuring child failed");
             break;
         }
@@ -167,5 +180,36 @@ void floodPeakMemory(benchmark::State& state) {
     }
 }
 BENCHMARK(floodPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// A tool writing 1 GiB of 0xFF is ended at the output limit; against reading that much 0xFF
+// from a tool that stops there by itself, with no decoding.
+void illFormedFloodWithShell(benchmark::State& state) {
+    for (auto _ : state)
+        if (!shell(fakeTool, illFormedFlood).empty())
+            state.SkipWithError("output past the limit was kept");
+}
+BENCHMARK(illFormedFloodWithShell)->Unit(benchmark::kMillisecond);
+
+void limitOfIllFormedBytesWithBareSpawn(benchmark::State& state) {
+    for (auto _ : state)
+        if (bareSpawn({fakeTool, "fill", "ff", std::to_string(toolOutputLimit)}).size() !=
+            toolOutputLimit)
+            state.SkipWithError("short output");
+}
+BENCHMARK(limitOfIllFormedBytesWithBareSpawn)->Unit(benchmark::kMillisecond);
+
+// The peak of a call fed 1 GiB of 0xFF, as a multiple of the output limit; the worst a call can
+// hold is the bytes up to the limit and their decoded text, three times as long.
+void illFormedFloodPeakMemory(benchmark::State& state) {
+    for (auto _ : state) {
+        long growthKiB = peakGrowthKiB([] { return shell(fakeTool, illFormedFlood).empty(); });
+        if (growthKiB < 0) {
+            state.SkipWithError("measuring child failed");
+            break;
+        }
+        state.counters["peak_over_limit"] = growthKiB / (toolOutputLimit / 1024.0);
+    }
+}
+BENCHMARK(illFormedFloodPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

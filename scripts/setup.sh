@@ -1,5 +1,6 @@
-# Shared by scripts/run and scripts/test: makes sure the Debian packages the build needs are there.
-# Sourced, not run.
+# shellcheck shell=bash
+# Shared by scripts/run, scripts/test and scripts/lint: makes sure the Debian packages the build
+# needs are there. Sourced, not run.
 
 # Everything a Linux build of the app and its tests needs, by Debian package name.
 debianPackages=(
@@ -9,6 +10,7 @@ debianPackages=(
   xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk
   clang libclang-rt-14-dev
   util-linux mount
+  clang-format shellcheck librsvg2-bin
 )
 
 # Installs the missing packages with apt-get when run as root; otherwise prints the line that
@@ -33,12 +35,23 @@ requireDebianPackages() {
   fi
 }
 
+# Node.js and npm for the workflow lint; Debian's own when there are none. A Node.js installed
+# some other way is used as it is.
+requireNode() {
+  if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+    requireDebianPackages nodejs npm
+  fi
+}
+
 requireBuildTools() {
   case "$(uname -s)" in
-    Linux) requireDebianPackages "${debianPackages[@]}" ;;
+    Linux)
+      requireDebianPackages "${debianPackages[@]}"
+      requireNode
+      ;;
     Darwin)
       if ! command -v cmake >/dev/null || ! xcrun --find clang++ >/dev/null 2>&1; then
-        echo "Needs the Xcode command line tools (xcode-select --install) and CMake 3.20+ (brew install cmake)." >&2
+        echo "Needs the Xcode command line tools (xcode-select --install) and CMake 3.25+ (brew install cmake)." >&2
         exit 1
       fi
       ;;

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2154 # the window's layout variables come from window_layout, through eval
 # The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
 # system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
 # Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
 # and that closing the window ends the program cleanly. Keeps a screenshot in ARTIFACTS.
 #
-# Usage: end_to_end_test.sh SCENARIO ZANDREL CLOSE_WINDOW ARTIFACTS, where SCENARIO is one of
+# Usage: end_to_end_test.sh SCENARIO ZANDREL TOOLS ARTIFACTS, where TOOLS is the folder of the
+# built helper programs and SCENARIO is one of
 #   listing        the registry listing gives the serial
 #   fallback       the listing's serial is empty; the hardware report gives it
 #   no-tools       no tool exists
 #   hung-listing   the registry listing never exits; the hardware report gives the serial
 #   huge-serial    the listing's serial is just short of the most output a tool run may give
 set -euo pipefail
-scenario=$1 app=$2 closeWindow=$3 artifacts=$4
+scenario=$1 app=$2 helpers=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/../../scripts/x_session.sh"
+source "$here/../../tools/x_session.sh"
+eval "$("$helpers/window_layout")"
 
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
 requireCommands unshare mount xdotool xclip xwininfo xprop import convert
@@ -35,8 +38,12 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
 appPid=""
 clipboardOwnerPid=""
 cleanup() {
-  [ -n "$appPid" ] && kill -9 "$appPid" 2>/dev/null || true
-  [ -n "$clipboardOwnerPid" ] && kill "$clipboardOwnerPid" 2>/dev/null || true
+  if [ -n "$appPid" ]; then
+    kill -9 "$appPid" 2>/dev/null || true
+  fi
+  if [ -n "$clipboardOwnerPid" ]; then
+    kill "$clipboardOwnerPid" 2>/dev/null || true
+  fi
   endXSession
   rm -rf "$work"
 }
@@ -49,6 +56,7 @@ log="$work/calls.log"
 mkdir -p "$tools"
 : >"$log"
 writeScript() { # writeScript NAME BODY
+  # shellcheck disable=SC2016 # the fixture expands $0, $* and $LC_ALL when it runs
   printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\n%s\n' "$log" "$2" >"$tools/$1"
   chmod 755 "$tools/$1"
 }
@@ -136,8 +144,12 @@ startXSession
 # Something else owns the clipboard first; xclip serves it until the app takes it over.
 echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 clipboardOwnerPid=$!
+# Only once it serves the text: an owner that took the clipboard after the app's copy would win.
+staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
+waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
+# shellcheck disable=SC2016 # the inner sh expands $1 and $2
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
   sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
 appPid=$!
@@ -166,12 +178,14 @@ import -window root "$screenshot"
 echo "screenshot: $screenshot"
 
 geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-check "the window's content area is 560x300" "560x300" "$geometry"
+check "the window's content area is ${contentWidth}x$contentHeight" \
+  "${contentWidth}x$contentHeight" "$geometry"
 check "the window is titled Zandrel" '_NET_WM_NAME(UTF8_STRING) = "Zandrel"' \
   "$(xprop -id "$window" _NET_WM_NAME)"
 # What a window manager reads: minimum and maximum size equal, so it offers no resizing.
 sizeHints=$(xprop -id "$window" WM_NORMAL_HINTS)
-check "the window cannot be resized" "560 by 300|560 by 300" \
+contentSize="$contentWidth by $contentHeight"
+check "the window cannot be resized" "$contentSize|$contentSize" \
   "$(sed -n 's/.*program specified minimum size: //p' <<<"$sizeHints")|$(sed -n 's/.*program specified maximum size: //p' <<<"$sizeHints")"
 check "every tool has exited before the window is shown" "" "$(pgrep -P "$appPid" || true)"
 
@@ -179,17 +193,17 @@ check "every tool has exited before the window is shown" "" "$(pgrep -P "$appPid
 # the model text is empty. The window has no frame here, so its origin is the content's.
 read -r windowX windowY < <(xwininfo -id "$window" |
   awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-modelColours=$(convert "$screenshot" -crop "380x14+$((windowX + 128))+$((windowY + 146))" \
-  -format %k info:)
+modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
+modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
 if [ "$scenario" = "no-tools" ]; then
   check "the model line is empty" "1" "$modelColours"
 else
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
 fi
 
-# One real click on the copy button (x 32..152 and y 40..72 from the content's bottom edge), as
-# fast as a touchpad tap: the pointer arrives, presses and releases in the same instant.
-xdotool mousemove --window "$window" 92 $((300 - 56)) click 1
+# One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
+# presses and releases in the same instant.
+xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1
 printf '%s' "$expectedSerial" >"$work/expected-clipboard"
 clipboardHoldsSerial() {
   # A selection owner that never answers would leave xclip waiting for good.
@@ -202,7 +216,7 @@ check "the copy button puts the whole serial on the X clipboard" \
   "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
 
 # Closing as a window manager's close button does.
-"$closeWindow" "$window"
+"$helpers/close_window" "$window"
 status=timeout
 appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
 if waitUntil 10 appEnded; then

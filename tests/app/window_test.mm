@@ -1,43 +1,23 @@
-// The delegate and the serial window in this process, in a real X server.
-#import "app/AppDelegate.h"
+// The serial window in this process, in a real window server.
 #import "app/SerialWindow.h"
 
+#import "app/ns_string.h"
+#import "tests/app/appkit_test.h"
+
 #include "app/info_text.h"
-#include "probe/probes.h"
-
-#include <gtest/gtest.h>
-
-#include <unistd.h>
+#include "app/label_text.h"
+#include "app/window_layout.h"
 
 namespace {
 
-class AppKitTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        pool = [[NSAutoreleasePool alloc] init];
-        [NSApplication sharedApplication];
-    }
-    void TearDown() override { [pool drain]; }
-
-    NSAutoreleasePool* pool = nil;
-};
-
-std::string text(NSString* string) {
-    return string != nil ? [string UTF8String] : "(nil)";
-}
+using namespace windowLayout;
 
 bool sameRect(NSRect a, NSRect b) {
     return NSEqualRects(a, b);
 }
 
-NSWindow* shownWindowTitled(NSString* title) {
-    NSArray* windows = [NSApp windows];
-    for (NSUInteger i = 0; i < [windows count]; ++i) {
-        NSWindow* window = [windows objectAtIndex:i];
-        if ([window isVisible] && [[window title] isEqualToString:title])
-            return window;
-    }
-    return nil;
+NSRect rect(double x, Row row) {
+    return NSMakeRect(x, row.y, labelWidth, row.height);
 }
 
 struct LabelExpectation {
@@ -70,7 +50,7 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     NSView* container = makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B", "",
                                           "Version 14.2.1 (Build 23C71)", target);
 
-    EXPECT_TRUE(sameRect([container frame], NSMakeRect(0, 0, 560, 300)));
+    EXPECT_TRUE(sameRect([container frame], NSMakeRect(0, 0, contentWidth, contentHeight)));
     EXPECT_EQ([container autoresizingMask], 18u);
     NSArray* views = [container subviews];
     ASSERT_EQ([views count], 4u);
@@ -84,85 +64,28 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     ASSERT_FALSE([info isEqual:[NSFont systemFontOfSize:12 weight:NSFontWeightRegular]]);
 
     expectLabel([views objectAtIndex : 0], {
-        "设备序列号 Serial Number", NSMakeRect(32, 232, 496, 18), caption,
+        "设备序列号 Serial Number", rect(labelLeft, captionRow), caption,
             [NSColor secondaryLabelColor]
     });
     expectLabel([views objectAtIndex : 1],
-                { "C02XK1ZHJGH5", NSMakeRect(32, 186, 496, 40), serial, [NSColor labelColor] });
+                { "C02XK1ZHJGH5", rect(labelLeft, serialRow), serial, [NSColor labelColor] });
     expectLabel([views objectAtIndex : 2], {
         "Hardware UUID : 5E0AF4A1-7C3B\nModel         : \nOS            : Version 14.2.1 "
         "(Build 23C71)",
-            NSMakeRect(32, 108, 496, 66), info, [NSColor secondaryLabelColor]
+            rect(labelLeft, infoRow), info, [NSColor secondaryLabelColor]
     });
 
     ASSERT_TRUE([[views objectAtIndex:3] isKindOfClass:[NSButton class]]);
     NSButton* button = [views objectAtIndex:3];
     EXPECT_EQ(text([button title]), "复制序列号");
     EXPECT_EQ((int)[button bezelStyle], 1);
-    EXPECT_TRUE(sameRect([button frame], NSMakeRect(32, 40, 120, 32)));
+    EXPECT_TRUE(
+        sameRect([button frame], NSMakeRect(copyButtonFrame.x, copyButtonFrame.y,
+                                            copyButtonFrame.width, copyButtonFrame.height)));
     EXPECT_EQ([button autoresizingMask], 0u);
     EXPECT_EQ([button target], target);
     EXPECT_TRUE(sel_isEqual([button action], @selector(copySerial)));
     EXPECT_EQ([button tag], 0);
-}
-
-TEST_F(AppKitTest, LaunchShowsTheFixedSizeWindowWithTheProbedTexts) {
-    AppDelegate* delegate = [[[AppDelegate alloc] init] autorelease];
-    [delegate applicationDidFinishLaunching:nil];
-
-    NSWindow* window = shownWindowTitled(@"Zandrel");
-    ASSERT_NE(window, nil);
-    EXPECT_EQ([window styleMask], 7u);
-    EXPECT_EQ([window styleMask] & NSWindowStyleMaskResizable, 0u);
-    NSRect content = [window contentRectForFrameRect:[window frame]];
-    EXPECT_EQ(content.size.width, 560);
-    EXPECT_EQ(content.size.height, 300);
-
-    NSView* container = [window contentView];
-    EXPECT_TRUE(sameRect([container bounds], NSMakeRect(0, 0, 560, 300)));
-    NSArray* views = [container subviews];
-    ASSERT_EQ([views count], 4u);
-    EXPECT_EQ([[views objectAtIndex:3] target], delegate);
-
-    // Without the macOS tools (as on Linux) the window shows the placeholders.
-    if (access("/usr/sbin/ioreg", F_OK) != 0 && access("/usr/sbin/system_profiler", F_OK) != 0) {
-        EXPECT_EQ(text([[views objectAtIndex:1] stringValue]), std::string(missingValueText));
-        std::string os = text([[NSProcessInfo processInfo] operatingSystemVersionString]);
-        EXPECT_EQ(text([[views objectAtIndex:2] stringValue]),
-                  infoText(std::string(missingValueText), modelIdentifier(), os));
-    }
-    [window close];
-}
-
-TEST_F(AppKitTest, CopySerialLeavesOnlyTheSerialAsPlainText) {
-    NSPasteboard* pasteboard = [NSPasteboard generalPasteboard];
-    NSArray* earlierTypes = [NSArray arrayWithObjects:NSPasteboardTypeString, NSPasteboardTypeTIFF,
-                                                      @"app.zandrel.test.custom", nil];
-    [pasteboard declareTypes:earlierTypes owner:nil];
-    [pasteboard setString:@"earlier text" forType:NSPasteboardTypeString];
-    [pasteboard setData:[NSData dataWithBytes:"II*\0" length:4] forType:NSPasteboardTypeTIFF];
-    [pasteboard setData:[NSData dataWithBytes:"x" length:1] forType:@"app.zandrel.test.custom"];
-
-    AppDelegate* delegate = [[[AppDelegate alloc] init] autorelease];
-    [delegate applicationDidFinishLaunching:nil];
-    NSWindow* window = shownWindowTitled(@"Zandrel");
-    ASSERT_NE(window, nil);
-    std::string shownSerial = text([[[[window contentView] subviews] objectAtIndex:1] stringValue]);
-
-    for (int press = 1; press <= 2; ++press) {
-        [delegate copySerial];
-        NSArray* types = [pasteboard types];
-        ASSERT_EQ([types count], 1u) << "after press " << press;
-        EXPECT_TRUE([[types objectAtIndex:0] isEqualToString:NSPasteboardTypeString]);
-        EXPECT_EQ(text([pasteboard stringForType:NSPasteboardTypeString]), shownSerial);
-    }
-    [window close];
-}
-
-TEST_F(AppKitTest, DelegateEndsTheProgramWithItsLastWindow) {
-    AppDelegate* delegate = [[[AppDelegate alloc] init] autorelease];
-    EXPECT_TRUE([delegate applicationShouldTerminateAfterLastWindowClosed:NSApp]);
-    EXPECT_TRUE([delegate applicationShouldTerminateAfterLastWindowClosed:nil]);
 }
 
 #if defined(GNUSTEP)

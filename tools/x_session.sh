@@ -1,6 +1,7 @@
+# shellcheck shell=bash
 # A private X session for running the app without a display, sourced by scripts/run and the
 # app's tests: an Xvfb server, GNUstep's pasteboard and notification daemons bound to it, and a
-# GNUstep home folder of its own, all removed again by endXSession. Sets DISPLAY and HOME.
+# home folder of its own, all removed again by endXSession. Sets DISPLAY, HOME and TEMP.
 
 # Skips the test (exit 77, which CTest reports as skipped), except in CI, where everything the
 # test needs is installed and a skip would hide a failure.
@@ -35,22 +36,40 @@ waitUntil() {
 xSessionPids=()
 
 startXSession() {
-  requireCommands Xvfb gpbs gdnc
+  requireCommands Xvfb gpbs gdnc base64
   xSessionHome=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-x.XXXXXX")
   export HOME="$xSessionHome"
   export GNUSTEP_USER_ROOT="$xSessionHome/GNUstep"
+  # GNUstep programs find each other by names kept in files under their temporary folder, which
+  # GNUstep takes from TEMP (not TMPDIR), else /tmp/GNUstepSecure<uid>: one set for all of a
+  # user's sessions. A folder of the session's own keeps its daemons from being found by another
+  # session's programs, which would put their copies on the wrong X server, and keeps a daemon
+  # some program started by itself from being found by this session's.
+  export TEMP="$xSessionHome"
   local displayFile="$xSessionHome/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >"$xSessionHome/xvfb.log" 2>&1 &
   xSessionPids+=($!)
   waitUntil 10 test -s "$displayFile" || skipTest "Xvfb did not start: $(cat "$xSessionHome/xvfb.log")"
-  export DISPLAY=":$(cat "$displayFile")"
-  # The app would start these itself on first use; started here, they are bound to this display
-  # and end with the test.
+  DISPLAY=":$(cat "$displayFile")"
+  export DISPLAY
+  # The app would start these itself on first use, as daemons that outlive it; started here, they
+  # are bound to this display and end with the session. The app must find them registered, or it
+  # starts its own.
   gdnc --no-fork >"$xSessionHome/gdnc.log" 2>&1 &
   xSessionPids+=($!)
   gpbs --no-fork >"$xSessionHome/gpbs.log" 2>&1 &
   xSessionPids+=($!)
-  sleep 0.5
+  waitUntil 20 gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer ||
+    skipTest "gdnc and gpbs did not start: $(cat "$xSessionHome/gdnc.log" "$xSessionHome/gpbs.log")"
+}
+
+# Whether every NAME is registered with GNUstep's name server of this session: a file named by
+# the name in base64 in the session's temporary folder, which only its user may open.
+gnustepNamesRegistered() {
+  local names="$TEMP/NSMessagePort/names" name
+  for name in "$@"; do
+    [ -e "$names/$(printf '%s' "$name" | base64)" ] || return 1
+  done
 }
 
 endXSession() {
@@ -74,7 +93,11 @@ waitUntil() {
 }
 
 xSessionPids=()
-  [ -n "${xSessionHome:-}" ] && rm -rf "$xSessionHome"
+  # An if, not `[ … ] && rm`: that form fails when no session was started, and a caller's EXIT
+  # trap under set -e would end there, turning a skip into a failure.
+  if [ -n "${xSessionHome:-}" ]; then
+    rm -rf "$xSessionHome"
+  fi
 }
 
 # The id of Zandrel's main window, once it is mapped: the window named Zandrel that takes

@@ -1,0 +1,8 @@
+#import "app/ns_string.h"
+
+NSString* toNSString(const std::string& text) {
+    NSString* string = [[NSString alloc] initWithBytes:text.data()
+                                                length:text.size()
+                                              encoding:NSUTF8StringEncoding];
+    return string != nil ? [string autorelease] : @"";
+}

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A test that skips (exit 77) after setting its EXIT trap stays a skip, and its trap still cleans
+# up: the pattern of the end-to-end test, with an X session that cannot start because Xvfb is
+# missing.
+set -euo pipefail
+session=$(cd "$(dirname "$0")/../../tools" && pwd)/x_session.sh
+
+# Only what the test itself needs is on its PATH, so Xvfb is not found.
+bin=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-skip-bin.XXXXXX")
+trap 'rm -rf "$bin"' EXIT
+ln -s "$(command -v mktemp)" "$(command -v rm)" "$bin/"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-skip-work.XXXXXX")
+status=0
+# shellcheck disable=SC2016 # the inner bash expands its own $1, $2 and $work
+env -u CI PATH="$bin" "$BASH" -c '
+  set -euo pipefail
+  source "$1"
+  work=$2
+  trap "endXSession; rm -rf \"\$work\"" EXIT
+  startXSession
+  echo "the session started without Xvfb" >&2
+' test "$session" "$work" >/dev/null || status=$?
+
+failures=0
+if [ "$status" -ne 77 ]; then
+  echo "FAILED: a skip ended with status $status, not 77"
+  failures=1
+fi
+if [ -e "$work" ]; then
+  echo "FAILED: the EXIT trap left $work behind"
+  rm -rf "$work"
+  failures=1
+fi
+[ "$failures" -eq 0 ] && echo "a skip stays a skip, and the trap cleans up"
+exit "$failures"

@@ -1,0 +1,23 @@
+// Prints the serial window's layout as shell assignments, in whole points, for scripts that click
+// on the window or look at it. Y is measured from the content's top edge, as X counts it.
+#include "app/window_layout.h"
+
+#include <cstdio>
+
+int main() {
+    using namespace windowLayout;
+    const Frame& button = copyButtonFrame;
+    // The model's value on the second of the three info lines: it starts after the 16 characters
+    // of "Model         : ", in a 12 pt monospaced font whose characters are 6 points wide.
+    const int infoTop = static_cast<int>(contentHeight - (infoRow.y + infoRow.height));
+    const int infoLineHeight = static_cast<int>(infoRow.height / 3);
+    const int modelValueX = static_cast<int>(labelLeft) + 16 * 6;
+    std::printf("contentWidth=%d\ncontentHeight=%d\n", static_cast<int>(contentWidth),
+                static_cast<int>(contentHeight));
+    std::printf("copyButtonX=%d\ncopyButtonY=%d\n", static_cast<int>(button.x + button.width / 2),
+                static_cast<int>(contentHeight - (button.y + button.height / 2)));
+    std::printf("modelValueX=%d\nmodelValueY=%d\nmodelValueWidth=%d\nmodelValueHeight=%d\n",
+                modelValueX, infoTop + infoLineHeight - 2,
+                static_cast<int>(labelLeft + labelWidth) - modelValueX, infoLineHeight - 8);
+    return 0;
+}
