@@ -15,7 +15,9 @@ list(FILTER gnustepObjcFlags EXCLUDE REGEX "^(-MMD|-MP|-g|-O[0-9s]?|-Wall|-I.*)$
 add_library(gnustep_gui INTERFACE)
 target_include_directories(gnustep_gui SYSTEM INTERFACE ${gnustepHeaders})
 # g++ ignores CMake's Objective-C++ standard setting, hence -std by hand. A C++ member of an
-# Objective-C class is constructed and destroyed only with -fobjc-call-cxx-cdtors.
+# Objective-C class is constructed and destroyed only with -fobjc-call-cxx-cdtors. GNUstep's own
+# headers declare classes with block-typed members, on which g++ warns -Wsubobject-linkage 16
+# times in every Objective-C++ file; the warning says nothing about our code.
 target_compile_options(gnustep_gui INTERFACE
   $<$<COMPILE_LANGUAGE:OBJCXX>:${gnustepObjcFlags};-std=gnu++20;-fobjc-call-cxx-cdtors;-Wno-subobject-linkage>)
 target_link_libraries(gnustep_gui INTERFACE ${gnustepGuiLibs})

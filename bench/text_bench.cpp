@@ -33,7 +33,7 @@ BENCHMARK(copyAscii);
 
 void decodeText(benchmark::State& state, const std::string* text) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(decodeUtf8(std::string_view(*text)));
+        benchmark::DoNotOptimize(wellFormedUtf8(std::string_view(*text)));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
 }
 BENCHMARK_CAPTURE(decodeText, ascii, &asciiText);

@@ -282,8 +282,8 @@ std::string shellWithLimits(const std::string& path, const std::vector<std::stri
         // EPIPE rather than holding on; the group is ended either way.
         if (child.reapAndTellIfSignalled() || !output)
             return {};
-        // Decoded once, as a whole: a character split across two reads stays one character.
-        return decodeUtf8(std::move(*output));
+        // Made well-formed once, as a whole: a character split across two reads stays whole.
+        return wellFormedUtf8(std::move(*output));
     } catch (...) {
         // Out of memory is the only thing that can throw here; it is reported like a tool that did
         // not run, after every descriptor was closed and the child reaped on the way out.

@@ -107,14 +107,14 @@ Utf8Sequence scanUtf8Sequence(std::string_view bytes) {
     return {lead.length, codePoint, true};
 }
 
-std::string decodeUtf8(std::string_view bytes) {
+std::string wellFormedUtf8(std::string_view bytes) {
     std::size_t firstBad = findIllFormed(bytes, 0);
     if (firstBad == bytes.size())
         return std::string(bytes);
     return replaceIllFormed(bytes, firstBad);
 }
 
-std::string decodeUtf8(std::string&& bytes) {
+std::string wellFormedUtf8(std::string&& bytes) {
     std::size_t firstBad = findIllFormed(bytes, 0);
     if (firstBad == bytes.size())
         return std::move(bytes);

@@ -1,4 +1,4 @@
-// UTF-8 decoding for tool output: turns raw bytes into well-formed UTF-8 text.
+// Tool output as well-formed UTF-8 text: raw bytes in, ill-formed sequences replaced.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +20,7 @@ Utf8Sequence scanUtf8Sequence(std::string_view bytes);
 // Returns the bytes as UTF-8 text with each ill-formed sequence replaced by one U+FFFD, following
 // the Unicode "maximal subpart" rule (the output of Python's bytes.decode("utf-8", "replace")).
 // Nothing else changes: NUL bytes, a byte-order mark and noncharacters are kept.
-std::string decodeUtf8(std::string_view bytes);
+std::string wellFormedUtf8(std::string_view bytes);
 
 // The same, reusing the buffer when the bytes are already well-formed.
-std::string decodeUtf8(std::string&& bytes);
+std::string wellFormedUtf8(std::string&& bytes);

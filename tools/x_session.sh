@@ -80,19 +80,7 @@ endXSession() {
   for pid in "${xSessionPids[@]}"; do
     wait "$pid" 2>/dev/null || true
   done
-  # Runs COMMAND every tenth of a second until it succeeds or SECONDS have passed; returns its last
-# status. Usage: waitUntil SECONDS COMMAND [ARGUMENT...]
-waitUntil() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
-
-xSessionPids=()
+  xSessionPids=()
   # An if, not `[ … ] && rm`: that form fails when no session was started, and a caller's EXIT
   # trap under set -e would end there, turning a skip into a failure.
   if [ -n "${xSessionHome:-}" ]; then

@@ -12,7 +12,10 @@ class AppKitTest : public ::testing::Test {
   protected:
     void SetUp() override {
         pool = [[NSAutoreleasePool alloc] init];
-        [NSApplication sharedApplication];
+        // As the program's entry does: a test binary outside a bundle is no foreground
+        // application otherwise, and macOS would not show its windows.
+        [[NSApplication sharedApplication]
+            setActivationPolicy:NSApplicationActivationPolicyRegular];
     }
     void TearDown() override { [pool drain]; }
 

@@ -1,4 +1,4 @@
-// Fuzzes decodeUtf8 against a reference decoder that follows the WHATWG Encoding Standard's
+// Fuzzes wellFormedUtf8 against a reference decoder that follows the WHATWG Encoding Standard's
 // "UTF-8 decoder" step by step, which yields one U+FFFD per maximal subpart as Unicode does.
 #include "probe/utf8.h"
 
@@ -102,13 +102,13 @@ void require(bool condition) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::vector<char32_t> expected = referenceDecode(bytes);
-    std::string text = decodeUtf8(std::string_view(bytes));
+    std::string text = wellFormedUtf8(std::string_view(bytes));
 
     // Exactly the reference's output, so the same number of U+FFFD in the same places.
     require(text == encode(expected));
-    require(decodeUtf8(std::string(bytes)) == text);
+    require(wellFormedUtf8(std::string(bytes)) == text);
     // Always well-formed: decoding it again finds nothing to replace.
-    require(decodeUtf8(std::string_view(text)) == text);
+    require(wellFormedUtf8(std::string_view(text)) == text);
     // Well-formed input comes back unchanged.
     if (encode(referenceDecode(bytes)) == bytes)
         require(text == bytes);

@@ -65,10 +65,10 @@ const DecodeCase decodeCases[] = {
     {"empty", "", ""},
 };
 
-TEST(DecodeUtf8, ReplacesEachMaximalSubpartWithOneReplacementCharacter) {
+TEST(WellFormedUtf8, ReplacesEachMaximalSubpartWithOneReplacementCharacter) {
     for (const DecodeCase& c : decodeCases) {
-        EXPECT_EQ(decodeUtf8(std::string_view(c.bytes)), c.expected) << c.why;
-        EXPECT_EQ(decodeUtf8(std::string(c.bytes)), c.expected) << c.why << " (moved buffer)";
+        EXPECT_EQ(wellFormedUtf8(std::string_view(c.bytes)), c.expected) << c.why;
+        EXPECT_EQ(wellFormedUtf8(std::string(c.bytes)), c.expected) << c.why << " (moved buffer)";
     }
 }
 
