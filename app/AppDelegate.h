@@ -12,7 +12,8 @@
 // function pointer rather than a CommandRunner, because g++ cannot write a std::function into
 // the class's Objective-C type encoding.
 typedef std::string (*ToolRunFunction)(const std::string& path,
-                                       const std::vector<std::string>& arguments);
+                                       const std::vector<std::string>& arguments,
+                                       const ToolLimits& limits);
 
 @interface AppDelegate : NSObject <NSApplicationDelegate> {
     NSWindow* window; // none until the launch sequence has built it
@@ -21,7 +22,8 @@ typedef std::string (*ToolRunFunction)(const std::string& path,
     ToolRunFunction runTool; // what the probes run their tools with
 }
 
-// Runs the probes one after another on the main thread, then builds and shows the window.
+// Runs the probes one after another on the main thread, all of their tool runs together within
+// the launch budget (probe/launch_budget.h), then builds and shows the window.
 - (void)applicationDidFinishLaunching:(NSNotification*)notification;
 
 // Replaces everything on the general pasteboard with the serial text, as plain text.

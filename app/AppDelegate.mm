@@ -3,11 +3,13 @@
 #import "app/SerialWindow.h"
 #import "app/ns_string.h"
 
+#include "probe/launch_budget.h"
+
 @implementation AppDelegate
 
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
     (void)notification;
-    CommandRunner run = runTool;
+    CommandRunner run = withinBudget(runTool, std::chrono::steady_clock::now() + launchBudget);
     std::string serialText = serialNumber(run);
     std::string uuidText = hardwareUUID(run);
     std::string modelText = modelIdentifier(run);

@@ -109,7 +109,7 @@ BENCHMARK(quickToolWithSystem);
 void floodWithShell(benchmark::State& state) {
     std::string size = std::to_string(floodBytes);
     for (auto _ : state) {
-        std::string output = shellWithLimits(fakeTool, {"flood", size, size}, floodLimits);
+        std::string output = shell(fakeTool, {"flood", size, size}, floodLimits);
         if (output.size() != floodBytes)
             state.SkipWithError("short output");
     }
@@ -167,8 +167,7 @@ void floodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         long growthKiB = peakGrowthKiB([] {
             std::string size = std::to_string(floodBytes);
-            return shellWithLimits(fakeTool, {"flood", size, size}, floodLimits).size() ==
-                   floodBytes;
+            return shell(fakeTool, {"flood", size, size}, floodLimits).size() == floodBytes;
         });
         if (growthKiB < 0) {
             state.SkipWithError("measuring child failed");

@@ -4,12 +4,23 @@
 
 namespace {
 
-const std::string registryTool = "/usr/sbin/ioreg";
-const std::vector<std::string> registryArguments = {"-rd1", "-c", "IOPlatformExpertDevice"};
-const std::string hardwareReportTool = "/usr/sbin/system_profiler";
-const std::vector<std::string> hardwareReportArguments = {"SPHardwareDataType"};
-const std::string modelTool = "/usr/sbin/sysctl";
-const std::vector<std::string> modelArguments = {"-n", "hw.model"};
+struct Tool {
+    std::string path;
+    std::vector<std::string> arguments;
+    std::chrono::milliseconds timeLimit;
+
+    std::string runWith(const CommandRunner& run) const {
+        ToolLimits limits;
+        limits.deadline = timeLimit;
+        return run(path, arguments, limits);
+    }
+};
+
+const Tool registryListing = {
+    "/usr/sbin/ioreg", {"-rd1", "-c", "IOPlatformExpertDevice"}, registryListingTimeLimit};
+const Tool hardwareReport = {
+    "/usr/sbin/system_profiler", {"SPHardwareDataType"}, hardwareReportTimeLimit};
+const Tool modelQuery = {"/usr/sbin/sysctl", {"-n", "hw.model"}, modelQueryTimeLimit};
 
 // Calls `visit` with each non-empty line of `text` in order (lines end at U+000A) until it returns
 // a value.
@@ -58,19 +69,19 @@ std::optional<std::string> serialFromHardwareReport(std::string_view report) {
 }
 
 std::string serialNumber(const CommandRunner& run) {
-    if (auto serial = extractValue(run(registryTool, registryArguments), "IOPlatformSerialNumber"))
+    if (auto serial = extractValue(registryListing.runWith(run), "IOPlatformSerialNumber"))
         return *serial;
-    if (auto serial = serialFromHardwareReport(run(hardwareReportTool, hardwareReportArguments)))
+    if (auto serial = serialFromHardwareReport(hardwareReport.runWith(run)))
         return *serial;
     return std::string(missingValueText);
 }
 
 std::string hardwareUUID(const CommandRunner& run) {
-    if (auto uuid = extractValue(run(registryTool, registryArguments), "IOPlatformUUID"))
+    if (auto uuid = extractValue(registryListing.runWith(run), "IOPlatformUUID"))
         return *uuid;
     return std::string(missingValueText);
 }
 
 std::string modelIdentifier(const CommandRunner& run) {
-    return std::string(trim(run(modelTool, modelArguments), TrimClass::blanksAndLineEnds));
+    return std::string(trim(modelQuery.runWith(run), TrimClass::blanksAndLineEnds));
 }

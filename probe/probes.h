@@ -4,15 +4,25 @@
 
 #include "probe/shell.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// What a probe runs its tools with; `shell` in the program, a recording stand-in in tests.
-using CommandRunner =
-    std::function<std::string(const std::string& path, const std::vector<std::string>& arguments)>;
+// What a probe runs its tools with, given each run's limits: `shell` in the program (bounded by
+// the launch budget, probe/launch_budget.h), a recording stand-in in tests.
+using CommandRunner = std::function<std::string(
+    const std::string& path, const std::vector<std::string>& arguments, const ToolLimits& limits)>;
+
+// How long each tool may run. The registry listing and the model query answer in milliseconds;
+// two seconds is ample on a machine under heavy load. The hardware report takes a few tenths of
+// a second, but its Activation Lock check is known to stall for about ten seconds before giving
+// up, and it is the serial number's only other source: it may run past that stall.
+inline constexpr std::chrono::milliseconds registryListingTimeLimit{std::chrono::seconds(2)};
+inline constexpr std::chrono::milliseconds hardwareReportTimeLimit{12500};
+inline constexpr std::chrono::milliseconds modelQueryTimeLimit{std::chrono::seconds(2)};
 
 // Shown and copied in place of a serial number or UUID that could not be found.
 inline constexpr std::string_view missingValueText = "未知";

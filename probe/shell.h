@@ -8,15 +8,20 @@
 #include <string>
 #include <vector>
 
-// How long one tool run may take from start to exit. Real runs are far shorter: the registry
-// listing and the model query take milliseconds, the hardware report a second or two. What
-// outlasts it is hung or stopped, and waiting on would keep the window from ever appearing.
+// How long a tool run may take from start to exit when the caller names no other bound. What
+// outlasts it is hung or stopped, and waiting on it would keep the window from ever appearing.
+// Each inspection tool has a bound of its own (probe/probes.h).
 inline constexpr std::chrono::milliseconds toolDeadline{std::chrono::seconds(10)};
 
 // How long the output is still read after the tool itself has exited. A descendant it left
 // running may keep the pipes open for as long as it lives; what the tool wrote is in the pipes
 // already and takes far less than this to read.
 inline constexpr std::chrono::milliseconds toolExitGrace{50};
+
+// How long a tool killed with SIGKILL may take to be gone. The system ends a killed process at
+// once unless it is held in an uninterruptible wait inside the kernel; the call does not wait
+// longer than this for that.
+inline constexpr std::chrono::milliseconds toolReapMargin{500};
 
 // The most standard output a tool run may give. Real tools print kilobytes: about 2 KiB for the
 // registry listing, under 1 KiB for the hardware report, a line for the model query, and 64 KiB
@@ -31,20 +36,25 @@ struct ToolLimits {
 
 // Starts the file at `path` (used as given: no search, no shell) with `arguments` after the program
 // name, the program's environment with LC_ALL=C, standard input shared and standard error
-// discarded, in a process group of its own. Reads its standard output until the tool has exited
-// and the output is read, then ends whatever is left of the group and reaps the tool.
+// discarded, as the leader of a process group of its own. Reads its standard output until the
+// tool has exited and the output is read, then ends the tool and whatever is left of its group
+// and reaps it.
 //
 // Returns the output decoded as UTF-8, each ill-formed sequence replaced by U+FFFD, untrimmed,
-// whatever status the tool exited with. Gives empty text, with the tool's whole process group
-// ended (SIGKILL) and the tool reaped, when the tool:
+// whatever status the tool exited with. Gives empty text when the tool:
+// - is given no time (a deadline of zero or less): it is not started;
 // - cannot be started;
 // - has not exited by the deadline (hung, or stopped);
 // - writes more than the output limit;
 // - is killed by a signal, since its output may then end anywhere.
-// Once the tool has exited, a descendant that still holds its pipes open delays the return by the
-// exit grace at most. Never throws.
-std::string shell(const std::string& path, const std::vector<std::string>& arguments);
-
-// The same with other limits, for callers that cannot wait the full deadline.
-std::string shellWithLimits(const std::string& path, const std::vector<std::string>& arguments,
-                            const ToolLimits& limits);
+//
+// Returns within the deadline and toolReapMargin, whatever the tool does. Once the tool has
+// exited, a descendant that still holds its pipes open delays the return by the exit grace at
+// most. On the way out the tool is killed (SIGKILL) and reaped, and so is every process in the
+// group it leads and, when it has moved into a group led by one of its own children, in that
+// group; a group it joined that it did not make, such as the caller's, is never signalled. A
+// process that leaves for a group or session not made by the tool (a setsid daemon, say) is out
+// of reach of any process-group bound and lives on. A tool that the system does not let die
+// within toolReapMargin is left unreaped and gives empty text. Never throws.
+std::string shell(const std::string& path, const std::vector<std::string>& arguments,
+                  const ToolLimits& limits = {});

@@ -1,6 +1,7 @@
 #include "probe/shell.h"
 
 #include "probe/exit_watch.h"
+#include "probe/parent_process.h"
 #include "probe/pipe.h"
 #include "probe/utf8.h"
 
@@ -14,6 +15,7 @@
 #include <string_view>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -132,21 +134,24 @@ pid_t spawnTool(const std::string& path, const std::vector<std::string>& argumen
     return pid;
 }
 
-// The started tool and its process group. Whatever way the call leaves, the group is ended and
-// the tool reaped on the way out, so no zombie and no descendant in the group outlives the call.
+// The started tool and its process group. Whatever way the call leaves, the tool is ended and
+// reaped on the way out, within toolReapMargin, so no zombie and no descendant in its group
+// outlives the call.
 class Child {
   public:
-    explicit Child(pid_t pid) : pid_(pid) {}
+    explicit Child(pid_t pid) : pid_(pid), exitWatch_(watchForExit(pid)) {}
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child() { reap(); }
 
-    pid_t pid() const { return pid_; }
+    // Readable once the tool has exited; invalid when the system gives no such descriptor, and
+    // the tool must then be looked at from time to time.
+    const UniqueFd& exitWatch() const { return exitWatch_; }
 
     // Whether the tool has exited, looked at without reaping it: an unreaped tool keeps its
-    // process group in place, so the SIGKILL to the group in reap cannot reach a stranger who
-    // was given the same number. True also when the tool is gone already, as when the program
-    // ignores SIGCHLD and the system reaps children itself.
+    // process id and its process group in place, so the SIGKILLs in reap cannot reach a stranger
+    // who was given the same number. True also when the tool is gone already, as when the
+    // program ignores SIGCHLD and the system reaps children itself.
     bool hasExited() const {
         siginfo_t info = {};
         if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
@@ -154,29 +159,63 @@ class Child {
         return errno == ECHILD;
     }
 
-    // Ends what is left of the group (the tool, if it is still running or stopped, and anything
-    // it started that stayed in its group), reaps the tool and tells whether it was killed by a
-    // signal. A reaped child is reaped only once.
+    // Ends the tool and what is left of its groups, reaps it and tells whether it was killed by
+    // a signal (or could not be reaped in time). A reaped child is reaped only once.
     bool reapAndTellIfSignalled() {
         reap();
         return signalled_;
     }
 
   private:
+    // SIGKILL to the tool itself, which reaches it whatever group it has moved to; to the group
+    // it leads, which holds what it started; and to the group it is in now, when that is a group
+    // one of its own children leads. A group it joined that it did not make (the caller's, say) is
+    // left alone. The current group is looked up first, while the tool is alive: once it is
+    // killed, its children are handed to another parent and the group can no longer be told
+    // apart from a stranger's.
+    void end() const {
+        pid_t group = ::getpgid(pid_);
+        if (group > 0 && group != pid_ && group != ::getpgrp() && parentProcess(group) == pid_)
+            ::kill(-group, SIGKILL);
+        ::kill(-pid_, SIGKILL);
+        ::kill(pid_, SIGKILL);
+    }
+
+    // Waits for the killed tool with a bound: a killed process is gone at once, unless the system
+    // holds it in an uninterruptible wait. One still there after toolReapMargin is left unreaped
+    // rather than holding the call, and its output is not believed.
     void reap() {
         if (pid_ < 0)
             return;
-        ::kill(-pid_, SIGKILL);
-        int status = 0;
-        pid_t reaped;
-        while ((reaped = ::waitpid(pid_, &status, 0)) < 0 && errno == EINTR) {
+        end();
+        const Clock::time_point giveUp = Clock::now() + toolReapMargin;
+        signalled_ = true;
+        for (;;) {
+            int status = 0;
+            pid_t reaped = ::waitpid(pid_, &status, WNOHANG);
+            if (reaped == pid_) {
+                signalled_ = WIFSIGNALED(status);
+                break;
+            }
+            if (reaped < 0 && errno == EINTR)
+                continue;
+            if (reaped < 0) {
+                // ECHILD: reaped by the system already, how it ended is unknown and taken as an
+                // exit.
+                signalled_ = false;
+                break;
+            }
+            if (Clock::now() >= giveUp)
+                break;
+            // The exit watch turns readable when the tool is gone; without one, look again soon.
+            pollfd watched = {exitWatch_.get(), POLLIN, 0};
+            ::poll(&watched, exitWatch_ ? 1 : 0, 1);
         }
-        // ECHILD: reaped by the system already, how it ended is unknown and taken as an exit.
-        signalled_ = reaped == pid_ && WIFSIGNALED(status);
         pid_ = -1;
     }
 
     pid_t pid_;
+    UniqueFd exitWatch_;
     bool signalled_ = false;
 };
 
@@ -197,7 +236,7 @@ int millisecondsUntil(Clock::time_point when) {
 std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead,
                                          UniqueFd stderrRead, const ToolLimits& limits) {
     const Clock::time_point deadline = Clock::now() + limits.deadline;
-    UniqueFd exitWatch = watchForExit(child.pid());
+    const UniqueFd& exitWatch = child.exitWatch();
     std::optional<Clock::time_point> graceEnd; // set once the tool has exited
     std::string output;
     char buffer[64 * 1024];
@@ -215,42 +254,43 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
             timeout = std::min(timeout, static_cast<int>(exitCheckInterval.count()));
 
         pollfd watched[3];
-        UniqueFd* owners[3];
+        UniqueFd* streams[2]; // the stream of each watched entry before the exit watch
         nfds_t count = 0;
         for (UniqueFd* fd : {&stdoutRead, &stderrRead}) {
             if (*fd) {
                 watched[count] = {fd->get(), POLLIN, 0};
-                owners[count++] = fd;
+                streams[count++] = fd;
             }
         }
-        if (!graceEnd && exitWatch) {
-            watched[count] = {exitWatch.get(), POLLIN, 0};
-            owners[count++] = &exitWatch;
-        }
-        int ready = ::poll(watched, count, timeout);
-        if (ready < 0) {
-            // poll is never restarted after a signal handler, even with SA_RESTART.
-            if (errno == EINTR)
-                continue;
-            return std::nullopt;
+        const nfds_t streamCount = count;
+        if (!graceEnd && exitWatch)
+            watched[count++] = {exitWatch.get(), POLLIN, 0};
+        if (::poll(watched, count, timeout) < 0) {
+            if (errno != EINTR)
+                return std::nullopt;
+            // poll is never restarted after a signal handler, even with SA_RESTART. An
+            // interrupted poll found nothing ready; the child is still looked at below, or a
+            // steady stream of signals would keep the fallback from ever seeing it exit.
+            for (nfds_t i = 0; i < count; ++i)
+                watched[i].revents = 0;
         }
         bool lookAtChild = !exitWatch;
         for (nfds_t i = 0; i < count; ++i) {
             if (watched[i].revents == 0)
                 continue;
-            if (owners[i] == &exitWatch) {
+            if (i >= streamCount) {
                 lookAtChild = true;
                 continue;
             }
-            ssize_t got = ::read(owners[i]->get(), buffer, sizeof buffer);
+            ssize_t got = ::read(streams[i]->get(), buffer, sizeof buffer);
             if (got > 0) {
-                if (owners[i] == &stdoutRead) {
+                if (streams[i] == &stdoutRead) {
                     output.append(buffer, static_cast<std::size_t>(got));
                     if (output.size() > limits.outputLimit)
                         return std::nullopt;
                 }
             } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-                owners[i]->reset();
+                streams[i]->reset();
             }
         }
         if (!graceEnd && lookAtChild && child.hasExited())
@@ -260,8 +300,10 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
 
 } // namespace
 
-std::string shellWithLimits(const std::string& path, const std::vector<std::string>& arguments,
-                            const ToolLimits& limits) {
+std::string shell(const std::string& path, const std::vector<std::string>& arguments,
+                  const ToolLimits& limits) {
+    if (limits.deadline <= std::chrono::milliseconds::zero())
+        return {};
     try {
         std::optional<Pipe> stdoutPipe = openPipe();
         std::optional<Pipe> stderrPipe = openPipe();
@@ -289,8 +331,4 @@ std::string shellWithLimits(const std::string& path, const std::vector<std::stri
         // not run, after every descriptor was closed and the child reaped on the way out.
         return {};
     }
-}
-
-std::string shell(const std::string& path, const std::vector<std::string>& arguments) {
-    return shellWithLimits(path, arguments, ToolLimits{});
 }

@@ -7,12 +7,19 @@
 //   fake_tool fill HEX COUNT  COUNT bytes of the byte spelled by HEX (two digits) on stdout
 //   fake_tool flood OUT ERR   OUT bytes 'o' on stdout and ERR bytes 'e' on stderr, 64 KiB at a time
 //                             in turn, stderr first
+//   fake_tool join-group PGID moves itself into process group PGID, prints "joined" and waits
+//                             for good
+//   fake_tool join-child-group FILE
+//                             starts a child that leads a new process group, writes the child's
+//                             process id to FILE, moves itself into that group, prints "joined"
+//                             and waits for good
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -63,6 +70,32 @@ int flood(unsigned long long stdoutBytes, unsigned long long stderrBytes) {
     return 0;
 }
 
+[[noreturn]] void waitForGood() {
+    for (;;)
+        pause();
+}
+
+int joinGroup(pid_t group) {
+    if (setpgid(0, group) != 0)
+        return 4;
+    writeText("joined\n");
+    waitForGood();
+}
+
+int joinChildGroup(const char* file) {
+    pid_t child = fork();
+    if (child < 0)
+        return 4;
+    if (child == 0) {
+        setpgid(0, 0);
+        waitForGood();
+    }
+    // Set from both sides, so the group exists whichever of the two runs first.
+    setpgid(child, child);
+    std::ofstream(file) << child << "\n";
+    return joinGroup(child);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -102,6 +135,10 @@ int main(int argc, char** argv) {
                     std::strtoull(argv[3], nullptr, 10));
     } else if (mode == "flood" && argc == 4) {
         return flood(std::strtoull(argv[2], nullptr, 10), std::strtoull(argv[3], nullptr, 10));
+    } else if (mode == "join-group" && argc == 3) {
+        return joinGroup(static_cast<pid_t>(std::strtol(argv[2], nullptr, 10)));
+    } else if (mode == "join-child-group" && argc == 3) {
+        return joinChildGroup(argv[2]);
     } else {
         return 2;
     }

@@ -18,7 +18,7 @@ const std::string modelTool = "/usr/sbin/sysctl";
 // cannot start does.
 std::map<std::string, std::string> toolOutputs;
 
-std::string fixedTool(const std::string& path, const std::vector<std::string>&) {
+std::string fixedTool(const std::string& path, const std::vector<std::string>&, const ToolLimits&) {
     auto found = toolOutputs.find(path);
     return found == toolOutputs.end() ? std::string() : found->second;
 }

@@ -109,16 +109,19 @@ TEST(SerialFromHardwareReport, TakesTheLastFieldOfTheFirstUsableLine) {
 }
 
 // Answers each tool path with canned text ("" for a tool it does not know, like a tool that could
-// not start) and records every call.
+// not start) and records every call and the deadline it was given.
 struct RecordingRunner {
     std::map<std::string, std::string> outputs;
     std::vector<std::vector<std::string>> calls;
+    std::vector<std::chrono::milliseconds> deadlines;
 
     CommandRunner runner() {
-        return [this](const std::string& path, const std::vector<std::string>& arguments) {
+        return [this](const std::string& path, const std::vector<std::string>& arguments,
+                      const ToolLimits& limits) {
             std::vector<std::string> call = {path};
             call.insert(call.end(), arguments.begin(), arguments.end());
             calls.push_back(call);
+            deadlines.push_back(limits.deadline);
             auto found = outputs.find(path);
             return found == outputs.end() ? std::string() : found->second;
         };
@@ -156,18 +159,18 @@ TEST(SerialNumber, ReadsTheListingFirstAndTheReportOnlyWhenItGivesNothing) {
          {registryCall, reportCall}},
     };
     for (const auto& c : cases) {
-        RecordingRunner tools{c.outputs, {}};
+        RecordingRunner tools{c.outputs, {}, {}};
         EXPECT_EQ(serialNumber(tools.runner()), c.expected) << c.why;
         EXPECT_EQ(tools.calls, c.calls) << c.why;
     }
 }
 
 TEST(HardwareUUID, ReadsTheListingWithNoFallback) {
-    RecordingRunner tools{{{"/usr/sbin/ioreg", appleSiliconListing}}, {}};
+    RecordingRunner tools{{{"/usr/sbin/ioreg", appleSiliconListing}}, {}, {}};
     EXPECT_EQ(hardwareUUID(tools.runner()), "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37");
     EXPECT_EQ(tools.calls, (std::vector<std::vector<std::string>>{registryCall}));
 
-    RecordingRunner noListing{{{"/usr/sbin/system_profiler", hardwareReport}}, {}};
+    RecordingRunner noListing{{{"/usr/sbin/system_profiler", hardwareReport}}, {}, {}};
     EXPECT_EQ(hardwareUUID(noListing.runner()), unknown);
     EXPECT_EQ(noListing.calls, (std::vector<std::vector<std::string>>{registryCall}));
 }
@@ -182,14 +185,25 @@ TEST(ModelIdentifier, TrimsTheWholeOutput) {
                  {"\n", ""},
                  {"", ""}};
     for (const auto& c : cases) {
-        RecordingRunner tools{{{"/usr/sbin/sysctl", c.output}}, {}};
+        RecordingRunner tools{{{"/usr/sbin/sysctl", c.output}}, {}, {}};
         EXPECT_EQ(modelIdentifier(tools.runner()), c.expected);
         EXPECT_EQ(tools.calls, (std::vector<std::vector<std::string>>{modelCall}));
     }
 }
 
+TEST(Probes, GiveEachToolItsOwnTimeLimit) {
+    RecordingRunner tools{{{"/usr/sbin/ioreg", listingWithoutSerial}}, {}, {}};
+    serialNumber(tools.runner());
+    modelIdentifier(tools.runner());
+    EXPECT_EQ(tools.calls,
+              (std::vector<std::vector<std::string>>{registryCall, reportCall, modelCall}));
+    EXPECT_EQ(tools.deadlines,
+              (std::vector<std::chrono::milliseconds>{
+                  registryListingTimeLimit, hardwareReportTimeLimit, modelQueryTimeLimit}));
+}
+
 TEST(Probes, RunTheirToolsAfreshOnEveryCall) {
-    RecordingRunner tools{{{"/usr/sbin/ioreg", appleSiliconListing}}, {}};
+    RecordingRunner tools{{{"/usr/sbin/ioreg", appleSiliconListing}}, {}, {}};
     CommandRunner run = tools.runner();
     serialNumber(run);
     hardwareUUID(run);
@@ -199,9 +213,10 @@ TEST(Probes, RunTheirToolsAfreshOnEveryCall) {
 
 // The real runner, with each inspection tool's path taken to a fixture script of the same name.
 CommandRunner fixtureTools(const ScriptFolder& folder) {
-    return [&folder](const std::string& path, const std::vector<std::string>& arguments) {
+    return [&folder](const std::string& path, const std::vector<std::string>& arguments,
+                     const ToolLimits& limits) {
         std::string name = path.substr(path.rfind('/') + 1);
-        return shell(folder.path() + "/" + name, arguments);
+        return shell(folder.path() + "/" + name, arguments, limits);
     };
 }
 

@@ -33,9 +33,19 @@ std::set<int> openDescriptors() {
     return fds;
 }
 
+// Whether this process still has a child, exited or not, two seconds on; none is reaped by
+// looking. The wait is for macOS, whose kernel reaps a child whose posix_spawn failed a moment
+// after the call has returned.
 bool hasUnreapedChild() {
-    int status;
-    return !(waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD);
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    for (;;) {
+        siginfo_t info = {};
+        if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD)
+            return false;
+        if (std::chrono::steady_clock::now() > giveUp)
+            return true;
+        usleep(10 * 1000);
+    }
 }
 
 size_t count(const std::string& text, const std::string& part) {
@@ -207,12 +217,15 @@ TEST(Shell, SignalsArrivingDuringTheCallDoNotCutItShort) {
     setitimer(ITIMER_REAL, &every2ms, nullptr);
 
     ScriptFolder folder;
+    auto start = std::chrono::steady_clock::now();
     std::string output = shell(folder.script("slow", "echo begin; sleep 0.3; echo end"), {});
+    auto took = std::chrono::steady_clock::now() - start;
 
     itimerval off = {};
     setitimer(ITIMER_REAL, &off, nullptr);
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_EQ(output, "begin\nend\n");
+    EXPECT_LT(took, std::chrono::seconds(2)) << "the tool's exit was seen late";
     EXPECT_FALSE(hasUnreapedChild());
 }
 
@@ -293,12 +306,71 @@ bool processGroupAlive(pid_t group) {
     }
 }
 
+// Whether process `pid` runs; a zombie does not count.
+bool processRuns(pid_t pid) {
+#if defined(__linux__)
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(stat, line) || line.rfind(')') == std::string::npos ||
+        line.size() < line.rfind(')') + 3)
+        return false;
+    char state = line[line.rfind(')') + 2];
+    return state != 'Z' && state != 'X';
+#else
+    return kill(pid, 0) == 0;
+#endif
+}
+
+// A process of this test's session in a process group of its own, as another program of the
+// user's would be. Not a child of this process, so the checks for unreaped children do not see
+// it; killed when it goes.
+class Bystander {
+  public:
+    Bystander() {
+        int ends[2];
+        if (pipe(ends) != 0)
+            return;
+        pid_t middle = fork();
+        if (middle == 0) {
+            pid_t bystander = fork();
+            if (bystander == 0) {
+                setpgid(0, 0);
+                for (;;)
+                    pause();
+            }
+            setpgid(bystander, bystander);
+            ssize_t written = write(ends[1], &bystander, sizeof bystander);
+            _exit(written == sizeof bystander ? 0 : 1);
+        }
+        close(ends[1]);
+        if (read(ends[0], &pid_, sizeof pid_) != sizeof pid_)
+            pid_ = -1;
+        close(ends[0]);
+        waitpid(middle, nullptr, 0);
+    }
+    ~Bystander() {
+        if (pid_ > 0)
+            kill(pid_, SIGKILL);
+    }
+    Bystander(const Bystander&) = delete;
+    Bystander& operator=(const Bystander&) = delete;
+
+    pid_t group() const { return pid_; }
+    bool alive() const { return pid_ > 0 && processRuns(pid_); }
+
+  private:
+    pid_t pid_ = -1;
+};
+
 TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
     using std::chrono::milliseconds;
     enum class Ends { atTheDeadline, soonAfterTheToolExits };
     ScriptFolder folder;
     std::string pidFile = folder.path() + "/pid";
+    std::string childPidFile = folder.path() + "/child-pid";
     const std::string oneGiB = std::to_string(1u << 30);
+    Bystander bystander;
+    ASSERT_TRUE(bystander.alive());
     struct {
         const char* why;
         std::string body; // run after the tool has written its process id to pidFile
@@ -309,6 +381,13 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
         {"stops itself", "echo partial; kill -STOP $$", "", Ends::atTheDeadline},
         {"closes stdout and stderr, then sleeps", "echo partial; exec >&- 2>&-; sleep 30", "",
          Ends::atTheDeadline},
+        {"joins the caller's process group and never exits",
+         "exec " + fakeTool + " join-group " + std::to_string(getpgrp()), "", Ends::atTheDeadline},
+        {"joins the group of a process it did not start and never exits",
+         "exec " + fakeTool + " join-group " + std::to_string(bystander.group()), "",
+         Ends::atTheDeadline},
+        {"joins a group its own child leads and never exits",
+         "exec " + fakeTool + " join-child-group " + childPidFile, "", Ends::atTheDeadline},
         {"exits, leaving a child that holds stdout", "sleep 30 & echo value", "value\n",
          Ends::soonAfterTheToolExits},
         {"exits, leaving a child that holds only stderr", "sleep 30 >/dev/null & echo value",
@@ -324,15 +403,16 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
     std::set<int> before = openDescriptors();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
+        std::filesystem::remove(childPidFile);
         std::string tool = folder.script("tool", "echo $$ >'" + pidFile + "'\n" + c.body);
         auto start = std::chrono::steady_clock::now();
-        std::string output = shellWithLimits(tool, {}, testLimits);
+        std::string output = shell(tool, {}, testLimits);
         auto took = std::chrono::steady_clock::now() - start;
 
         EXPECT_EQ(output, c.expected);
         if (c.ends == Ends::atTheDeadline) {
             EXPECT_GE(took, testLimits.deadline);
-            EXPECT_LT(took, testLimits.deadline + milliseconds(1500));
+            EXPECT_LT(took, testLimits.deadline + toolReapMargin + milliseconds(1000));
         } else {
             // Neither the 30 s of the child nor the deadline: the exit grace and a margin.
             EXPECT_LT(took, testLimits.deadline);
@@ -341,23 +421,41 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
         pid_t toolPid = 0;
         ASSERT_TRUE(pidStream >> toolPid);
         EXPECT_FALSE(processGroupAlive(toolPid)) << "the tool's group outlived the call";
+        std::ifstream childPidStream(childPidFile);
+        if (pid_t childPid = 0; childPidStream >> childPid) {
+            EXPECT_FALSE(processGroupAlive(childPid)) << "the group the tool moved to lives on";
+        }
         EXPECT_FALSE(hasUnreapedChild());
+        EXPECT_TRUE(bystander.alive()) << "a group the tool only joined was killed";
     }
     EXPECT_EQ(openDescriptors(), before);
+}
+
+TEST(Shell, ARunGivenNoTimeDoesNotStart) {
+    ScriptFolder folder;
+    std::string ran = folder.path() + "/ran";
+    std::string tool = folder.script("tool", "touch '" + ran + "'; echo value");
+    for (std::chrono::milliseconds deadline :
+         {std::chrono::milliseconds(0), std::chrono::milliseconds(-1)}) {
+        ToolLimits limits;
+        limits.deadline = deadline;
+        EXPECT_EQ(shell(tool, {}, limits), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(ran));
 }
 
 TEST(Shell, OutputUpToTheLimitIsKeptAndOneByteMoreIsRefused) {
     const ToolLimits limits = {toolDeadline, toolExitGrace, 1u << 20};
     const std::string atLimit = std::to_string(limits.outputLimit);
     const std::string pastLimit = std::to_string(limits.outputLimit + 1);
-    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "41", atLimit}, limits),
+    EXPECT_EQ(shell(fakeTool, {"fill", "41", atLimit}, limits),
               std::string(limits.outputLimit, 'A'));
-    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "41", pastLimit}, limits), "");
+    EXPECT_EQ(shell(fakeTool, {"fill", "41", pastLimit}, limits), "");
     // Ill-formed bytes triple in size when decoded; the limit is on what the tool wrote.
-    std::string decoded = shellWithLimits(fakeTool, {"fill", "ff", atLimit}, limits);
+    std::string decoded = shell(fakeTool, {"fill", "ff", atLimit}, limits);
     EXPECT_EQ(decoded.size(), 3 * limits.outputLimit);
     EXPECT_EQ(count(decoded, fffd), limits.outputLimit);
-    EXPECT_EQ(shellWithLimits(fakeTool, {"fill", "ff", pastLimit}, limits), "");
+    EXPECT_EQ(shell(fakeTool, {"fill", "ff", pastLimit}, limits), "");
     EXPECT_FALSE(hasUnreapedChild());
 }
 

@@ -1,0 +1,82 @@
+#include "probe/launch_budget.h"
+
+#include "tests/probe/script_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+struct Call {
+    std::string path;
+    std::chrono::milliseconds deadline;
+};
+
+// A tool stand-in that records each run and takes as long as the run may: a hung tool.
+CommandRunner hungTools(std::vector<Call>& calls) {
+    return [&calls](const std::string& path, const std::vector<std::string>&,
+                    const ToolLimits& limits) {
+        calls.push_back({path, limits.deadline});
+        std::this_thread::sleep_for(limits.deadline);
+        return std::string();
+    };
+}
+
+TEST(LaunchBudget, EachRunGetsItsToolsLimitWhileTheBudgetLasts) {
+    std::vector<Call> calls;
+    CommandRunner run = withinBudget(
+        [&calls](const std::string& path, const std::vector<std::string>&,
+                 const ToolLimits& limits) {
+            calls.push_back({path, limits.deadline});
+            return std::string();
+        },
+        Clock::now() + launchBudget);
+    serialNumber(run);
+    modelIdentifier(run);
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_EQ(calls[0].deadline, registryListingTimeLimit);
+    EXPECT_EQ(calls[1].deadline, hardwareReportTimeLimit);
+    EXPECT_EQ(calls[2].deadline, modelQueryTimeLimit);
+}
+
+TEST(LaunchBudget, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
+    std::vector<Call> calls;
+    const auto budget = 300ms;
+    auto start = Clock::now();
+    CommandRunner run = withinBudget(hungTools(calls), start + budget);
+    EXPECT_EQ(serialNumber(run), missingValueText);
+    EXPECT_EQ(hardwareUUID(run), missingValueText);
+    EXPECT_EQ(modelIdentifier(run), "");
+    auto took = Clock::now() - start;
+
+    // The listing is cut to the budget, and nothing is left for the others.
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].path, "/usr/sbin/ioreg");
+    EXPECT_GT(calls[0].deadline, 0ms);
+    EXPECT_LE(calls[0].deadline, budget);
+    EXPECT_LT(took, budget + 200ms);
+}
+
+TEST(LaunchBudget, BoundsTheRealRunnerWhenEveryToolHangs) {
+    ScriptFolder folder;
+    for (const char* name : {"ioreg", "system_profiler", "sysctl"})
+        folder.script(name, "echo partial; sleep 30 & exec sleep 30");
+    const auto budget = 800ms;
+    auto start = Clock::now();
+    CommandRunner run = withinBudget(
+        [&folder](const std::string& path, const std::vector<std::string>& arguments,
+                  const ToolLimits& limits) {
+            return shell(folder.path() + path.substr(path.rfind('/')), arguments, limits);
+        },
+        start + budget);
+    EXPECT_EQ(serialNumber(run), missingValueText);
+    EXPECT_EQ(hardwareUUID(run), missingValueText);
+    EXPECT_EQ(modelIdentifier(run), "");
+    EXPECT_LT(Clock::now() - start, budget + toolReapMargin);
+}
+
+} // namespace
