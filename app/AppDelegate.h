@@ -6,6 +6,7 @@
 
 #include "probe/probes.h"
 
+#include <chrono>
 #include <string>
 
 // How the delegate's probes run a tool: `shell`, or a stand-in with the same signature. A plain
@@ -20,10 +21,14 @@ typedef std::string (*ToolRunFunction)(const std::string& path,
   @private
     std::string serial;      // what copySerial puts on the clipboard
     ToolRunFunction runTool; // what the probes run their tools with
+    // When the launch budget ends: counted from the delegate's creation as the program starts, so
+    // the platform's own start-up counts against it too.
+    std::chrono::steady_clock::time_point launchBudgetEnd;
 }
 
-// Runs the probes one after another on the main thread, all of their tool runs together within
-// the launch budget (probe/launch_budget.h), then builds and shows the window.
+// Runs the probes one after another on the main thread, all of their tool runs within the launch
+// budget (probe/launch_budget.h) counted from the delegate's creation, then builds and shows the
+// window.
 - (void)applicationDidFinishLaunching:(NSNotification*)notification;
 
 // Replaces everything on the general pasteboard with the serial text, as plain text.

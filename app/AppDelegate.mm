@@ -9,7 +9,7 @@
 
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
     (void)notification;
-    CommandRunner run = withinBudget(runTool, std::chrono::steady_clock::now() + launchBudget);
+    CommandRunner run = withinBudget(runTool, launchBudgetEnd);
     std::string serialText = serialNumber(run);
     std::string uuidText = hardwareUUID(run);
     std::string modelText = modelIdentifier(run);
@@ -44,6 +44,7 @@
     window = nil;
     serial.clear();
     runTool = runner;
+    launchBudgetEnd = std::chrono::steady_clock::now() + launchBudget;
     self = [super init];
     return self;
 }

@@ -8,8 +8,8 @@ CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_po
                                        const std::vector<std::string>& arguments,
                                        const ToolLimits& limits) -> std::string {
         // Rounded down, so no run ends after the budget does.
-        auto left = std::chrono::floor<std::chrono::milliseconds>(
-            end - std::chrono::steady_clock::now());
+        auto left =
+            std::chrono::floor<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
         if (left <= std::chrono::milliseconds::zero())
             return {};
         ToolLimits bounded = limits;

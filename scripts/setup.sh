@@ -9,7 +9,7 @@ debianPackages=(
   gnustep-devel gnustep-back0.29 gobjc++ libx11-dev
   xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk
   clang libclang-rt-14-dev
-  util-linux mount
+  util-linux mount procps python3
   clang-format shellcheck librsvg2-bin
 )
 

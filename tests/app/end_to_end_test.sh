@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# shellcheck disable=SC2154 # the window's layout variables come from window_layout, through eval
+# shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
 # The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
 # system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
 # Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
@@ -11,15 +11,17 @@
 #   fallback       the listing's serial is empty; the hardware report gives it
 #   no-tools       no tool exists
 #   hung-listing   the registry listing never exits; the hardware report gives the serial
+#   all-hung       every tool hangs, each leaving a process of its own behind
+#   slow-report    the listing's serial is empty; the hardware report gives it after 12 s
 #   huge-serial    the listing's serial is just short of the most output a tool run may give
 set -euo pipefail
 scenario=$1 app=$2 helpers=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/x_session.sh"
-eval "$("$helpers/window_layout")"
+eval "$("$helpers/print_constants")"
 
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
-requireCommands unshare mount xdotool xclip xwininfo xprop import convert
+requireCommands unshare mount xdotool xclip xwininfo xprop import convert ps
 unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
 
 failures=0
@@ -49,15 +51,17 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Fixture tools: each logs how it was called, then does what BODY says, which is mostly to print
-# the shape the real tool prints.
+# Fixture tools: each logs how it was called and its process group (it leads one of its own),
+# then does what BODY says, which is mostly to print the shape the real tool prints.
 tools="$work/sbin"
 log="$work/calls.log"
+groupLog="$work/groups.log"
 mkdir -p "$tools"
 : >"$log"
+: >"$groupLog"
 writeScript() { # writeScript NAME BODY
-  # shellcheck disable=SC2016 # the fixture expands $0, $* and $LC_ALL when it runs
-  printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\n%s\n' "$log" "$2" >"$tools/$1"
+  # shellcheck disable=SC2016 # the fixture expands $0, $*, $LC_ALL and $$ when it runs
+  printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\necho $$ >>%q\n%s\n' "$log" "$groupLog" "$2" >"$tools/$1"
   chmod 755 "$tools/$1"
 }
 writeTool() { # writeTool NAME OUTPUT
@@ -84,10 +88,10 @@ report='Hardware:
       Serial Number (system): C02FALLBACK1
       Hardware UUID: 5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37'
 
-# The app's own limits on one tool run (toolDeadline and toolOutputLimit in probe/shell.h).
-toolDeadlineSeconds=10
-toolOutputLimit=$((4 << 20))
-secondsToWindow=20
+# A tool that hangs, leaving a process of its own group behind that holds its pipes.
+hang="sleep 3600 & exec sleep 3600"
+# The window may take the launch budget and start-up; waiting longer only makes a failure slow.
+secondsToWindow=$((launchBudgetMs / 1000 + 10))
 
 registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
 hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
@@ -112,13 +116,31 @@ case "$scenario" in
     expectedCalls=""
     ;;
   hung-listing)
-    writeScript ioreg "echo '+-o J316sAP  <class IOPlatformExpertDevice>'; exec sleep 3600"
+    writeScript ioreg "echo '+-o J316sAP  <class IOPlatformExpertDevice>'; $hang"
     writeTool system_profiler "$report"
     writeTool sysctl "MacBookPro18,1"
     expectedSerial="C02FALLBACK1"
     expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
-    # The listing runs twice, each run ended at the deadline.
-    secondsToWindow=$((2 * toolDeadlineSeconds + 15))
+    ;;
+  all-hung)
+    for tool in ioreg system_profiler sysctl; do
+      writeScript "$tool" "$hang"
+    done
+    expectedSerial="未知"
+    # The listing, then the report for what is left of the budget; nothing is left for the rest.
+    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport")
+    ;;
+  slow-report)
+    # The report's known stall, shorter than its own limit and the budget.
+    slowReportSeconds=12
+    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
+    writeScript system_profiler "sleep $slowReportSeconds
+cat <<'OUTPUT'
+$report
+OUTPUT"
+    writeTool sysctl "MacBookPro18,1"
+    expectedSerial="C02FALLBACK1"
+    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
     ;;
   huge-serial)
     # All of the listing but the serial's value takes under 1 KiB.
@@ -148,29 +170,50 @@ clipboardOwnerPid=$!
 staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
 waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 
+millisecondsNow() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
+
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
+started=$(millisecondsNow)
 # shellcheck disable=SC2016 # the inner sh expands $1 and $2
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
   sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
 appPid=$!
 
-started=$SECONDS
 window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
 if [ -z "$window" ]; then
   echo "FAILED: no window appeared within $secondsToWindow s"
   cat "$work/app.log"
   exit 1
 fi
-echo "the window was drawn $((SECONDS - started)) s after the start"
+tookMs=$(($(millisecondsNow) - started))
+echo "the window was drawn $tookMs ms after the start"
+within() { [ "$tookMs" -le "$1" ] && echo true; }
+atLeast() { [ "$tookMs" -ge "$1" ] && echo true; }
+# The launch budget, the start-up around it and the time to see the window drawn.
+windowBoundMs=$((launchBudgetMs + 2000))
+check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBoundMs")"
 case "$scenario" in
   hung-listing)
-    check "the window waits out both listing runs" "true" \
-      "$([ $((SECONDS - started)) -ge $((2 * toolDeadlineSeconds)) ] && echo true)"
+    check "the window waits out both listing runs, and no more" "true|true" \
+      "$(atLeast $((2 * registryListingTimeLimitMs)))|$(within $((2 * registryListingTimeLimitMs + 3000)))"
     ;;
-  huge-serial)
-    check "the window is drawn within seconds" "true" "$([ $((SECONDS - started)) -le 5 ] && echo true)"
+  slow-report)
+    check "the window waits for the slow report" "true" "$(atLeast $((slowReportSeconds * 1000)))"
+    ;;
+  huge-serial | listing | fallback | no-tools)
+    check "the window is drawn within seconds" "true" "$(within 5000)"
     ;;
 esac
+
+# What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
+# its own, and what it started stays in it unless it moves.
+leftInToolGroups() {
+  ps -e -o pgid=,stat=,pid=,args= | awk 'NR == FNR {groups[$1]; next} ($1 in groups) && $2 !~ /^Z/' "$groupLog" -
+}
+toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
+# A killed process is gone once it is next scheduled; a moment is allowed for that.
+waitUntil 2 toolGroupsEmpty || true
+check "every tool and what it started has ended before the window is shown" "" "$(leftInToolGroups)"
 
 mkdir -p "$artifacts"
 screenshot="$artifacts/end_to_end-$scenario.png"
@@ -187,7 +230,6 @@ sizeHints=$(xprop -id "$window" WM_NORMAL_HINTS)
 contentSize="$contentWidth by $contentHeight"
 check "the window cannot be resized" "$contentSize|$contentSize" \
   "$(sed -n 's/.*program specified minimum size: //p' <<<"$sizeHints")|$(sed -n 's/.*program specified maximum size: //p' <<<"$sizeHints")"
-check "every tool has exited before the window is shown" "" "$(pgrep -P "$appPid" || true)"
 
 # The model's value on the second info line: the strip right of its colon is blank exactly when
 # the model text is empty. The window has no frame here, so its origin is the content's.
@@ -195,7 +237,7 @@ read -r windowX windowY < <(xwininfo -id "$window" |
   awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
 modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
-if [ "$scenario" = "no-tools" ]; then
+if [ "$scenario" = "no-tools" ] || [ "$scenario" = "all-hung" ]; then
   check "the model line is empty" "1" "$modelColours"
 else
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
@@ -224,7 +266,7 @@ if waitUntil 10 appEnded; then
   appPid=""
 fi
 check "closing the window ends the program with status 0" "0" "$status"
-check "no fixture tool is left running" "" "$(pgrep -f "$tools" || true)"
+check "no fixture tool or anything it started is left running" "" "$(leftInToolGroups)"
 check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
 
 if [ "$failures" -ne 0 ]; then

@@ -1,8 +1,21 @@
-// Prints the serial window's layout as shell assignments, in whole points, for scripts that click
-// on the window or look at it. Y is measured from the content's top edge, as X counts it.
+// Prints the code's own constants as shell assignments, for scripts that must agree with it: the
+// serial window's layout in whole points (y measured from the content's top edge, as X counts
+// it), and the bounds on the tool runs in milliseconds and bytes.
 #include "app/window_layout.h"
+#include "probe/launch_budget.h"
+#include "probe/probes.h"
+#include "probe/shell.h"
 
+#include <chrono>
 #include <cstdio>
+
+namespace {
+
+void printMilliseconds(const char* name, std::chrono::milliseconds value) {
+    std::printf("%s=%lld\n", name, static_cast<long long>(value.count()));
+}
+
+} // namespace
 
 int main() {
     using namespace windowLayout;
@@ -19,5 +32,12 @@ int main() {
     std::printf("modelValueX=%d\nmodelValueY=%d\nmodelValueWidth=%d\nmodelValueHeight=%d\n",
                 modelValueX, infoTop + infoLineHeight - 2,
                 static_cast<int>(labelLeft + labelWidth) - modelValueX, infoLineHeight - 8);
+
+    printMilliseconds("launchBudgetMs", launchBudget);
+    printMilliseconds("registryListingTimeLimitMs", registryListingTimeLimit);
+    printMilliseconds("hardwareReportTimeLimitMs", hardwareReportTimeLimit);
+    printMilliseconds("modelQueryTimeLimitMs", modelQueryTimeLimit);
+    printMilliseconds("toolReapMarginMs", toolReapMargin);
+    std::printf("toolOutputLimit=%zu\n", toolOutputLimit);
     return 0;
 }
