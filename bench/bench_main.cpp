@@ -1,7 +1,13 @@
-// Runs every benchmark, then prints each one as a ratio to its baseline.
+// Runs every benchmark, then prints each one as a ratio to its baseline. Exits non-zero when a
+// benchmark reported an error, so a broken measurement is not taken for a result.
+#include "bench/peak_memory.h"
 #include "bench/ratio_reporter.h"
 
 int main(int argc, char** argv) {
+    setBenchmarkProgram(argv[0]);
+    if (argc == 2)
+        if (std::optional<int> status = runPeakMemoryCaseIfAsked(argv[1]))
+            return *status;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -20,5 +26,5 @@ int main(int argc, char** argv) {
         {"lineRules/100", "lineRules/10", "~10 (linear growth)"},
     });
     benchmark::Shutdown();
-    return 0;
+    return reporter.anyErrors() ? 1 : 0;
 }

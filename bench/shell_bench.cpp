@@ -1,5 +1,6 @@
 // The command runner against the least any runner must do, and against the shell-based ways of
 // running a tool that the C library offers.
+#include "bench/peak_memory.h"
 #include "probe/shell.h"
 
 #include <benchmark/benchmark.h>
@@ -9,7 +10,6 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -127,50 +127,17 @@ void floodWithBareSpawn(benchmark::State& state) {
 }
 BENCHMARK(floodWithBareSpawn)->Unit(benchmark::kMillisecond);
 
-long maxResidentKiB() {
-    rusage usage;
-    getrusage(RUSAGE_SELF, &usage);
-#if defined(__APPLE__)
-    return usage.ru_maxrss / 1024; // bytes there
-#else
-    return usage.ru_maxrss;
-#endif
-}
-
-// How much the peak resident size of a fresh child process grows over one call of `call`, in KiB;
-// a fresh process, so nothing this process did before counts. Negative when measuring failed.
-template <typename Call> long peakGrowthKiB(Call call) {
-    int report[2];
-    if (pipe(report) != 0)
-        return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        long before = maxResidentKiB();
-        bool ok = call();
-        long growth = maxResidentKiB() - before;
-        ssize_t written = write(report[1], &growth, sizeof growth);
-        _exit(written == sizeof growth && ok ? 0 : 1);
-    }
-    close(report[1]);
-    long growthKiB = -1;
-    ssize_t got = read(report[0], &growthKiB, sizeof growthKiB);
-    close(report[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (got != sizeof growthKiB || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    return growthKiB;
-}
-
 // What one flood call holds at its peak beyond the output itself.
+const bool floodCase = registerPeakMemoryCase("flood", [] {
+    std::string size = std::to_string(floodBytes);
+    return shell(fakeTool, {"flood", size, size}, floodLimits).size() == floodBytes;
+});
+
 void floodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
-        long growthKiB = peakGrowthKiB([] {
-            std::string size = std::to_string(floodBytes);
-            return shell(fakeTool, {"flood", size, size}, floodLimits).size() == floodBytes;
-        });
+        long growthKiB = peakGrowthKiBInFreshProcess("flood");
         if (growthKiB < 0) {
-            state.SkipWithError("measuring child failed");
+            state.SkipWithError("the measured call failed");
             break;
         }
         double outputKiB = floodBytes / 1024.0;
@@ -199,11 +166,14 @@ BENCHMARK(limitOfIllFormedBytesWithBareSpawn)->Unit(benchmark::kMillisecond);
 
 // The peak of a call fed 1 GiB of 0xFF, as a multiple of the output limit; the worst a call can
 // hold is the bytes up to the limit and their decoded text, three times as long.
+const bool illFormedFloodCase = registerPeakMemoryCase(
+    "illFormedFlood", [] { return shell(fakeTool, illFormedFlood).empty(); });
+
 void illFormedFloodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
-        long growthKiB = peakGrowthKiB([] { return shell(fakeTool, illFormedFlood).empty(); });
+        long growthKiB = peakGrowthKiBInFreshProcess("illFormedFlood");
         if (growthKiB < 0) {
-            state.SkipWithError("measuring child failed");
+            state.SkipWithError("the measured call failed");
             break;
         }
         state.counters["peak_over_limit"] = growthKiB / (toolOutputLimit / 1024.0);

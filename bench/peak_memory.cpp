@@ -1,0 +1,71 @@
+#include "bench/peak_memory.h"
+
+#include "probe/shell.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr std::string_view caseOption = "--peak-memory-of=";
+
+std::map<std::string, std::function<bool()>>& cases() {
+    static std::map<std::string, std::function<bool()>> registered;
+    return registered;
+}
+
+std::string& benchmarkProgram() {
+    static std::string program;
+    return program;
+}
+
+long maxResidentKiB() {
+    rusage usage = {};
+    getrusage(RUSAGE_SELF, &usage);
+#if defined(__APPLE__)
+    return usage.ru_maxrss / 1024; // bytes there
+#else
+    return usage.ru_maxrss;
+#endif
+}
+
+} // namespace
+
+bool registerPeakMemoryCase(const std::string& name, std::function<bool()> call) {
+    cases()[name] = std::move(call);
+    return true;
+}
+
+void setBenchmarkProgram(const char* argv0) {
+    benchmarkProgram() = std::filesystem::absolute(argv0).string();
+}
+
+std::optional<int> runPeakMemoryCaseIfAsked(std::string_view argument) {
+    if (argument.substr(0, caseOption.size()) != caseOption)
+        return std::nullopt;
+    auto found = cases().find(std::string(argument.substr(caseOption.size())));
+    if (found == cases().end())
+        return 2;
+    long before = maxResidentKiB();
+    if (!found->second())
+        return 1;
+    std::printf("%ld\n", maxResidentKiB() - before);
+    return 0;
+}
+
+long peakGrowthKiBInFreshProcess(const std::string& name) {
+    // Through the runner under test: it is the shortest correct way here to start a program and
+    // read what it prints. A case takes seconds; the deadline only keeps a broken one from
+    // holding the benchmark.
+    ToolLimits limits;
+    limits.deadline = std::chrono::minutes(5);
+    std::string output = shell(benchmarkProgram(), {std::string(caseOption) + name}, limits);
+    char* end = nullptr;
+    long growth = std::strtol(output.c_str(), &end, 10);
+    if (output.empty() || end == output.c_str() || *end != '\n')
+        return -1;
+    return growth;
+}
