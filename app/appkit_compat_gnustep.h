@@ -4,6 +4,10 @@
 
 #import <AppKit/AppKit.h>
 
+// Today's names for constants that GNUstep 0.29 spells the old way.
+static const NSBitmapFormat NSBitmapFormatAlphaFirst = NSAlphaFirstBitmapFormat;
+static const NSBitmapImageFileType NSBitmapImageFileTypePNG = NSPNGFileType;
+
 // GNUstep has no CoreGraphics; its NSRect is the same shape as CGRect.
 static inline CGFloat CGRectGetWidth(NSRect rect) {
     return NSWidth(rect);

@@ -7,6 +7,22 @@
 #include "app/info_text.h"
 #include "app/label_text.h"
 #include "app/window_layout.h"
+#include "tests/app/ink.h"
+
+#import <objc/runtime.h>
+
+#include <vector>
+
+// Fills itself with the window's background colour, as the window does behind its content.
+@interface WindowBackdropView : NSView
+@end
+
+@implementation WindowBackdropView
+- (void)drawRect:(NSRect)dirtyRect {
+    [[NSColor windowBackgroundColor] setFill];
+    NSRectFill(dirtyRect);
+}
+@end
 
 namespace {
 
@@ -88,32 +104,133 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     EXPECT_EQ([button tag], 0);
 }
 
-#if defined(GNUSTEP)
-// What the view looks like on screen, alone: read back from its shown window with every other
-// view of its container hidden.
-NSData* drawingAlone(NSView* view) {
-    NSArray* siblings = [[view superview] subviews];
-    for (NSUInteger i = 0; i < [siblings count]; ++i)
-        [[siblings objectAtIndex:i] setHidden:[siblings objectAtIndex:i] != view];
-    [[view window] display];
-    [view lockFocus];
-    NSBitmapImageRep* bitmap =
-        [[[NSBitmapImageRep alloc] initWithFocusedViewRect:[view bounds]] autorelease];
-    [view unlockFocus];
-    return [bitmap TIFFRepresentation];
+// Behind the window's content in the pictures, as behind it in the window: the window's own
+// background, so text drawn in translucent label colours reads as it does on screen.
+NSView* onWindowBackground(NSView* content) {
+    WindowBackdropView* backdrop =
+        [[[WindowBackdropView alloc] initWithFrame:[content frame]] autorelease];
+    [backdrop addSubview:content];
+    return backdrop;
 }
 
-// GNUstep's own cells clip a long text at the label's edge; the label cell draws the ellipsis.
-TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
+// A serial window showing these texts, not yet shown; autoreleased.
+NSWindow* windowShowing(const std::string& serial) {
     NSWindow* window = [makeSerialWindow() autorelease];
+    NSView* container = makeSerialContent(window, serial, "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37",
+                                          "MacBookPro18,1", "Version 14.2.1 (Build 23C71)", nil);
+    [window setContentView:onWindowBackground(container)];
+    return window;
+}
+
+// The appearances the window is drawn in: light and dark on macOS, where the label colours
+// follow them; GNUstep has one.
+struct Appearance {
+    const char* name; // in the pictures' file names
+    NSString* appearanceName;
+};
+std::vector<Appearance> appearances() {
+#if defined(GNUSTEP)
+    return {{"light", nil}};
+#else
+    return {{"light", NSAppearanceNameAqua}, {"dark", NSAppearanceNameDarkAqua}};
+#endif
+}
+
+// The window's content drawn in this process into a bitmap, as the window server would show it;
+// no screen capture, so no permission is needed. Kept in the artifacts folder as `name`.png.
+Picture renderedWindow(NSWindow* window, const Appearance& appearance, const std::string& name) {
+#if !defined(GNUSTEP)
+    [window setAppearance:[NSAppearance appearanceNamed:appearance.appearanceName]];
+#endif
+    NSView* content = [window contentView];
+    NSRect bounds = [content bounds];
+    [window orderFront:nil];
+    [window display];
+    NSBitmapImageRep* bitmap = [content bitmapImageRepForCachingDisplayInRect:bounds];
+    [content cacheDisplayInRect:bounds toBitmapImageRep:bitmap];
+    [window orderOut:nil];
+    saveArtifact(bitmap, name + "-" + appearance.name + ".png");
+    return pictureOf(bitmap);
+}
+
+// Where a frame of the content lies in the picture, inset by `inset` points on every side.
+PixelRect pixelsOf(const Picture& picture, Frame frame, double inset = 0) {
+    double scale = picture.width / contentWidth;
+    return {static_cast<int>((frame.x + inset) * scale),
+            static_cast<int>((contentHeight - frame.y - frame.height + inset) * scale),
+            static_cast<int>((frame.width - 2 * inset) * scale),
+            static_cast<int>((frame.height - 2 * inset) * scale)};
+}
+
+Frame labelFrame(Row row) {
+    return {labelLeft, row.y, labelWidth, row.height};
+}
+
+// What each part of the window must show: a line of ink for the caption, the serial number and
+// the button's title, and three lines, apart, for the info label. A label that drew only its first
+// line, or nothing, fails here.
+TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
+    for (const Appearance& appearance : appearances()) {
+        SCOPED_TRACE(appearance.name);
+        Picture picture = renderedWindow(windowShowing("C02XK1ZHJGH5"), appearance, "window");
+        ASSERT_EQ(picture.width % static_cast<int>(contentWidth), 0);
+        struct {
+            const char* part;
+            PixelRect area;
+            std::size_t lines;
+        } parts[] = {
+            {"caption", pixelsOf(picture, labelFrame(captionRow)), 1},
+            {"serial", pixelsOf(picture, labelFrame(serialRow)), 1},
+            {"info", pixelsOf(picture, labelFrame(infoRow)), 3},
+            // Inside the bezel's edges, where only the title stands out from it.
+            {"button title", pixelsOf(picture, copyButtonFrame, 8), 1},
+        };
+        for (const auto& part : parts)
+            EXPECT_EQ(inkRuns(picture, part.area).size(), part.lines) << part.part;
+    }
+}
+
+// The serial label cuts a serial too wide for it and ends it with an ellipsis, which is drawn:
+// AppKit draws it itself; on GNUstep, whose own cells clip the text at the label's edge, the
+// label cell draws it. The ellipsis's dots are far lower than the characters before them.
+TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
     std::string longSerial;
     for (int i = 0; i < 8; ++i)
         longSerial += "C02XK1ZHJGH5";
-    NSView* container = makeSerialContent(window, longSerial, "U", "M", "O", nil);
-    [window setContentView:container];
-    NSTextField* serialLabel = [[container subviews] objectAtIndex:1];
-    EXPECT_EQ(text([serialLabel stringValue]), longSerial); // the whole text is kept
+    for (const Appearance& appearance : appearances()) {
+        SCOPED_TRACE(appearance.name);
+        NSWindow* window = windowShowing(longSerial);
+        Picture picture = renderedWindow(window, appearance, "window-long-serial");
+        PixelRect serialArea = pixelsOf(picture, labelFrame(serialRow));
+        int end = rightmostInkColumn(picture, serialArea);
+        ASSERT_GT(end, serialArea.left + serialArea.width / 2) << "the serial fills the label";
 
+        // The last character's right half: the ellipsis's dots, or a clipped letter or digit.
+        NSTextField* serialLabel =
+            [[[[[window contentView] subviews] objectAtIndex:0] subviews] objectAtIndex:1];
+        NSDictionary* attributes = [NSDictionary dictionaryWithObject:[serialLabel font]
+                                                               forKey:NSFontAttributeName];
+        int halfCharacter = static_cast<int>([@"0" sizeWithAttributes:attributes].width / 2 *
+                                             picture.width / contentWidth);
+        int lastHeight = inkHeight(inkRuns(picture, serialArea, end - halfCharacter, end + 1));
+        int serialHeight = inkHeight(inkRuns(picture, serialArea));
+        EXPECT_GT(lastHeight, 0);
+        EXPECT_LT(lastHeight * 3, serialHeight)
+            << "the last character drawn is " << lastHeight << " of " << serialHeight
+            << " pixel rows high: not an ellipsis";
+        EXPECT_EQ(text([serialLabel stringValue]), longSerial); // the whole text is kept
+    }
+}
+
+#if defined(GNUSTEP)
+// The label cell's cut: the longest start of the text that fits before the ellipsis.
+TEST_F(AppKitTest, TheLabelCellCutsAtTheLastCharacterThatFits) {
+    std::string longSerial;
+    for (int i = 0; i < 8; ++i)
+        longSerial += "C02XK1ZHJGH5";
+    NSWindow* window = windowShowing(longSerial);
+    NSTextField* serialLabel =
+        [[[[[window contentView] subviews] objectAtIndex:0] subviews] objectAtIndex:1];
     NSDictionary* attributes = [NSDictionary dictionaryWithObject:[serialLabel font]
                                                            forKey:NSFontAttributeName];
     CGFloat width = NSWidth([[serialLabel cell] titleRectForBounds:[serialLabel bounds]]);
@@ -127,26 +244,6 @@ TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
                   [toNSString(shown) sizeWithAttributes:attributes].width,
               width)
         << "no longer start would have fitted";
-
-    // Drawn exactly as a label given the cut text, which fits, and unlike a plain clipped label.
-    NSTextField* cutLabel = [NSTextField labelWithString:toNSString(shown)];
-    NSTextField* clippedLabel =
-        [[[NSTextField alloc] initWithFrame:[serialLabel frame]] autorelease];
-    for (NSTextField* label : {cutLabel, clippedLabel}) {
-        [label setFont:[serialLabel font]];
-        [label setTextColor:[serialLabel textColor]];
-        [label setFrame:[serialLabel frame]];
-        [container addSubview:label];
-    }
-    [clippedLabel setStringValue:[serialLabel stringValue]];
-    [clippedLabel setBezeled:NO];
-    [clippedLabel setDrawsBackground:NO];
-    [clippedLabel setEditable:NO];
-    [window orderFront:nil];
-    NSData* drawn = drawingAlone(serialLabel);
-    EXPECT_TRUE([drawn isEqual:drawingAlone(cutLabel)]);
-    EXPECT_FALSE([drawn isEqual:drawingAlone(clippedLabel)]);
-    [window close];
 }
 #endif
 
