@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Shared by scripts/run, scripts/test and scripts/lint: makes sure the Debian packages the build
-# needs are there. Sourced, not run.
+# Shared by scripts/run, scripts/test and scripts/lint: makes sure what the build needs is there,
+# Debian's packages on Linux, Homebrew's on macOS. Sourced, not run; bash 3.2 (macOS's own) too.
 
 # Everything a Linux build of the app and its tests needs, by Debian package name.
 debianPackages=(
@@ -43,6 +43,31 @@ requireNode() {
   fi
 }
 
+# What the build and the tests need on macOS beyond the Xcode command line tools, by Homebrew
+# formula; installed with brew when it is there, else the line that would install them is printed.
+homebrewPackages=(cmake googletest google-benchmark)
+
+requireHomebrewPackages() {
+  local missing=() package
+  for package in "$@"; do
+    if [ "$package" = cmake ] && command -v cmake >/dev/null; then
+      continue
+    fi
+    if ! command -v brew >/dev/null || ! brew list --versions "$package" >/dev/null 2>&1; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if command -v brew >/dev/null; then
+    echo "Installing: ${missing[*]}"
+    brew install "${missing[@]}"
+  else
+    echo "Missing packages. Install Homebrew (https://brew.sh), then:" >&2
+    echo "  brew install ${missing[*]}" >&2
+    exit 1
+  fi
+}
+
 requireBuildTools() {
   case "$(uname -s)" in
     Linux)
@@ -50,10 +75,12 @@ requireBuildTools() {
       requireNode
       ;;
     Darwin)
-      if ! command -v cmake >/dev/null || ! xcrun --find clang++ >/dev/null 2>&1; then
-        echo "Needs the Xcode command line tools (xcode-select --install) and CMake 3.25+ (brew install cmake)." >&2
+      if ! xcrun --find clang++ >/dev/null 2>&1; then
+        echo "Needs the Xcode command line tools. Install them with:" >&2
+        echo "  xcode-select --install" >&2
         exit 1
       fi
+      requireHomebrewPackages "${homebrewPackages[@]}"
       ;;
   esac
 }

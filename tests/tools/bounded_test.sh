@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The CI scripts' bounds: retry stops at the first success or after its last attempt, and bounded
+# ends a command and everything it started once its time is up.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../../tools/ci/bounded.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-bounded.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+failures=0
+check() { # check DESCRIPTION EXPECTED ACTUAL
+  if [ "$2" == "$3" ]; then
+    echo "ok: $1"
+  else
+    echo "FAILED: $1 (expected $2, got $3)"
+    failures=$((failures + 1))
+  fi
+}
+
+# Fails until it has been called N times, counting calls in a file.
+succeedsOnCall() {
+  local calls
+  calls=$(($(cat "$work/calls" 2>/dev/null || echo 0) + 1))
+  echo "$calls" >"$work/calls"
+  [ "$calls" -ge "$1" ]
+}
+
+rm -f "$work/calls"
+status=0
+retry 5 0 succeedsOnCall 3 2>/dev/null || status=$?
+check "retry stops at the first success" "0 3" "$status $(cat "$work/calls")"
+
+rm -f "$work/calls"
+status=0
+retry 2 0 succeedsOnCall 9 2>/dev/null || status=$?
+check "retry gives up after its last attempt" "1 2" "$status $(cat "$work/calls")"
+
+status=0
+bounded 5 sh -c 'exit 3' || status=$?
+check "bounded passes the status on" "3" "$status"
+
+start=$SECONDS
+status=0
+bounded 1 sh -c "sleep 30 & echo \$! >'$work/child'; sleep 30" 2>/dev/null || status=$?
+check "bounded ends a command at its bound" "124 true" "$status $([ $((SECONDS - start)) -le 4 ] && echo true)"
+child=$(cat "$work/child")
+childGone() { ! kill -0 "$child" 2>/dev/null; }
+waitGone=0
+for _ in $(seq 20); do
+  childGone && { waitGone=1; break; }
+  sleep 0.1
+done
+check "bounded ends what the command started" "1" "$waitGone"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "bounded and retry: all checks passed"
