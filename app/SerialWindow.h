@@ -2,9 +2,9 @@
 // model identifier and OS version in three aligned lines, and a button that copies the serial.
 #pragma once
 
-#import "app/appkit.h"
-
 #include <string>
+
+@class NSView, NSWindow;
 
 // The window, titled "Zandrel", 560 by 300 points, not resizable, centred and not yet shown.
 // The caller owns it.

@@ -1,5 +1,6 @@
 #import "app/SerialWindow.h"
 
+#import "app/appkit.h"
 #import "app/ns_string.h"
 
 #include "app/info_text.h"
@@ -60,9 +61,7 @@ NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std
              [NSColor secondaryLabelColor], infoRow);
 
     NSButton* copyButton = [NSButton buttonWithTitle:@"复制序列号" target:nil action:NULL];
-    // 1 is the standard push-button bezel, spelt as a number because its name changed over the
-    // SDKs (NSRoundedBezelStyle, NSBezelStyleRounded, NSBezelStylePush).
-    [copyButton setBezelStyle:(NSBezelStyle)1];
+    [copyButton setBezelStyle:NSBezelStylePush];
     [copyButton setFrame:NSMakeRect(copyButtonFrame.x, copyButtonFrame.y, copyButtonFrame.width,
                                     copyButtonFrame.height)];
     [copyButton setTarget:target];

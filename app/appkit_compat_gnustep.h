@@ -5,6 +5,7 @@
 #import <AppKit/AppKit.h>
 
 // Today's names for constants that GNUstep 0.29 spells the old way.
+static const NSBezelStyle NSBezelStylePush = NSRoundedBezelStyle;
 static const NSBitmapFormat NSBitmapFormatAlphaFirst = NSAlphaFirstBitmapFormat;
 static const NSBitmapImageFileType NSBitmapImageFileTypePNG = NSPNGFileType;
 
@@ -13,47 +14,45 @@ static inline CGFloat CGRectGetWidth(NSRect rect) {
     return NSWidth(rect);
 }
 
-@interface NSApplication (ZandrelCompat)
-// GNUstep applications are always ordinary foreground applications. Called once as the program
-// sets itself up, this also does there what a macOS bundle does by itself: it gives the
-// application its icon. And it has the X11 backend read its mouse settings now rather than at
-// the first click: read then, they are fetched in a nested run loop that takes in the click's
-// release before its press, and the button would wait for good for a release it has already
-// been given.
+// Adds each method below to its class when the class, with its superclasses, has none of that
+// name: on a GNUstep that has the real one, the real one stays. Called once by startPlatform
+// (app/platform.h), before any of them is used.
+void addMissingAppKitMethods();
+
+// The methods, declared under their AppKit names; their GNUstep implementations are in
+// appkit_compat_gnustep.mm.
+
+@interface NSApplication (ZandrelAppKitNames)
+// GNUstep applications are always ordinary foreground applications.
 - (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy;
 @end
 
-@interface NSTextField (ZandrelCompat)
+@interface NSTextField (ZandrelAppKitNames)
 // A static label: not editable, not selectable, no bezel, border or background. Its cell draws
-// the tail truncation's ellipsis, which GNUstep's own cells leave out: they clip the text at the
-// label's edge.
+// the tail truncation's ellipsis (app/label_cell_gnustep.h).
 + (instancetype)labelWithString:(NSString*)stringValue;
 @end
 
-// Each line of `text` as tail truncation shows it in `width` points with `attributes`: a line that
-// fits whole, else the longest start of it that fits with "…" after it.
-NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat width);
-
-@interface NSControl (ZandrelCompat)
+@interface NSControl (ZandrelAppKitNames)
 // GNUstep keeps the line-break mode on the cell only.
 - (NSLineBreakMode)lineBreakMode;
 - (void)setLineBreakMode:(NSLineBreakMode)lineBreakMode;
 @end
 
-@interface NSFont (ZandrelCompat)
+@interface NSFont (ZandrelAppKitNames)
 // Faces of Noto Sans CJK and Noto Sans Mono CJK, which draw the Chinese texts as well as the
 // Latin ones; the nearest weight present, else GNUstep's own system or fixed-pitch font.
 + (NSFont*)systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
 + (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight;
 @end
 
-@interface NSButton (ZandrelCompat)
-// A momentary push button with the standard bezel, in the system font so it can draw Chinese.
-// It takes a click whose release GNUstep delivered before its press as a click.
+@interface NSButton (ZandrelAppKitNames)
+// A momentary push button with the standard bezel, in the system font so it can draw Chinese,
+// that never loses a click (app/push_button_gnustep.h).
 + (instancetype)buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action;
 @end
 
-@interface NSPasteboard (ZandrelCompat)
+@interface NSPasteboard (ZandrelAppKitNames)
 // Empties the pasteboard and makes it ready for one plain-text string.
 - (NSInteger)clearContents;
 @end

@@ -1,12 +1,9 @@
 #import "app/appkit_compat_gnustep.h"
 
-#import <GNUstepGUI/GSDisplayServer.h>
+#import "app/label_cell_gnustep.h"
+#import "app/push_button_gnustep.h"
 
-#include <cstddef>
-
-// The PNG of app/icon/Zandrel-128.png, built in by app/gnustep.cmake.
-extern const unsigned char applicationIconPng[];
-extern const std::size_t applicationIconPngSize;
+#import <objc/runtime.h>
 
 namespace {
 
@@ -32,118 +29,19 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
     return nil;
 }
 
-NSString* const ellipsis = @"\u2026";
-
-CGFloat widthOf(NSString* text, NSDictionary* attributes) {
-    return [text sizeWithAttributes:attributes].width;
-}
-
-// The longest start of `line`, cut between composed characters, that fits in `width` followed by
-// the ellipsis; found by halving, since the width grows with every character added.
-NSString* truncatedLine(NSString* line, NSDictionary* attributes, CGFloat width) {
-    NSMutableArray* cuts = [NSMutableArray array]; // where each composed character ends
-    for (NSUInteger at = 0; at < [line length];) {
-        at = NSMaxRange([line rangeOfComposedCharacterSequenceAtIndex:at]);
-        [cuts addObject:[NSNumber numberWithUnsignedInteger:at]];
-    }
-    NSUInteger fitting = 0; // composed characters that fit before the ellipsis
-    NSUInteger low = 1, high = [cuts count];
-    while (low <= high) {
-        NSUInteger middle = low + (high - low) / 2;
-        NSString* candidate =
-            [[line substringToIndex:[[cuts objectAtIndex:middle - 1] unsignedIntegerValue]]
-                stringByAppendingString:ellipsis];
-        if (widthOf(candidate, attributes) <= width) {
-            fitting = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    NSUInteger end = fitting == 0 ? 0 : [[cuts objectAtIndex:fitting - 1] unsignedIntegerValue];
-    return [[line substringToIndex:end] stringByAppendingString:ellipsis];
-}
-
 } // namespace
 
-NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat width) {
-    NSArray* lines = [text componentsSeparatedByString:@"\n"];
-    NSMutableArray* shown = [NSMutableArray arrayWithCapacity:[lines count]];
-    for (NSUInteger i = 0; i < [lines count]; ++i) {
-        NSString* line = [lines objectAtIndex:i];
-        [shown addObject:widthOf(line, attributes) <= width
-                             ? line
-                             : truncatedLine(line, attributes, width)];
-    }
-    return [shown componentsJoinedByString:@"\n"];
-}
+// The implementations, under names of their own; addMissingAppKitMethods gives each its AppKit
+// name where the class has no method of that name.
 
-// A label cell that draws what tail truncation shows: it hands GNUstep's own drawing the cut
-// text, so placement, colour and font stay GNUstep's, then puts the whole text back.
-@interface ZandrelLabelCell : NSTextFieldCell
-@end
-
-@implementation ZandrelLabelCell
-- (void)drawInteriorWithFrame:(NSRect)frame inView:(NSView*)view {
-    NSString* whole = [[[self stringValue] retain] autorelease];
-    NSString* shown = whole;
-    if ([self lineBreakMode] == NSLineBreakByTruncatingTail) {
-        NSDictionary* attributes = [NSDictionary dictionaryWithObject:[self font]
-                                                               forKey:NSFontAttributeName];
-        shown = tailTruncatedLines(whole, attributes, NSWidth([self titleRectForBounds:frame]));
-    }
-    if (shown == whole || [shown isEqualToString:whole]) {
-        [super drawInteriorWithFrame:frame inView:view];
-        return;
-    }
-    [self setStringValue:shown];
-    [super drawInteriorWithFrame:frame inView:view];
-    [self setStringValue:whole];
-}
-@end
-
-// A push button that never loses a click. GNUstep's X11 backend reads X events in nested run
-// loops too (while it waits on one of its daemons, say), so a quick click's release can be
-// delivered before its press; the button would then wait, in its tracking loop, for a release
-// that has gone already, and the program would answer nothing until the next click. When the
-// left button is already up as the press arrives and no release is waiting, the click is whole,
-// and it is taken as one.
-@interface ZandrelPushButton : NSButton
-@end
-
-@implementation ZandrelPushButton
-- (void)mouseDown:(NSEvent*)event {
-    NSEvent* waitingRelease = [NSApp nextEventMatchingMask:NSLeftMouseUpMask
-                                                 untilDate:[NSDate distantPast]
-                                                    inMode:NSEventTrackingRunLoopMode
-                                                   dequeue:NO];
-    if (waitingRelease == nil && ([NSEvent pressedMouseButtons] & 1) == 0 && [self isEnabled]) {
-        [self performClick:self];
-        return;
-    }
-    [super mouseDown:event];
-}
-@end
-
-@implementation NSApplication (ZandrelCompat)
-- (BOOL)setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy {
-    // A private method of the X11 backend (libs-back), asked for by name so that a backend
-    // without it, or one that reads the settings at start-up itself, is left as it is.
-    id server = GSCurrentServer();
-    SEL readMouseSettings = @selector(initializeMouse);
-    if ([server respondsToSelector:readMouseSettings])
-        [server performSelector:readMouseSettings];
-
-    NSData* png = [NSData dataWithBytes:applicationIconPng length:applicationIconPngSize];
-    NSImage* icon = [[[NSImage alloc] initWithData:png] autorelease];
-    if (icon != nil)
-        [self setApplicationIconImage:icon];
+@implementation NSApplication (ZandrelShims)
+- (BOOL)zandrel_setActivationPolicy:(NSApplicationActivationPolicy)activationPolicy {
     return activationPolicy == NSApplicationActivationPolicyRegular;
 }
 @end
 
-@implementation NSTextField (ZandrelCompat)
-+ (instancetype)labelWithString:(NSString*)stringValue {
+@implementation NSTextField (ZandrelShims)
++ (instancetype)zandrel_labelWithString:(NSString*)stringValue {
     NSTextField* label = [[[self alloc] initWithFrame:NSZeroRect] autorelease];
     [label setCell:[[[ZandrelLabelCell alloc] initTextCell:@""] autorelease]];
     [label setStringValue:stringValue];
@@ -156,35 +54,35 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
 }
 @end
 
-@implementation NSControl (ZandrelCompat)
-- (NSLineBreakMode)lineBreakMode {
+@implementation NSControl (ZandrelShims)
+- (NSLineBreakMode)zandrel_lineBreakMode {
     return [[self cell] lineBreakMode];
 }
-- (void)setLineBreakMode:(NSLineBreakMode)lineBreakMode {
+- (void)zandrel_setLineBreakMode:(NSLineBreakMode)lineBreakMode {
     [[self cell] setLineBreakMode:lineBreakMode];
 }
 @end
 
-@implementation NSFont (ZandrelCompat)
-+ (NSFont*)systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
+@implementation NSFont (ZandrelShims)
++ (NSFont*)zandrel_systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
     NSFont* font = firstFont(faceNames(@"NotoSansCJKsc", weight), fontSize);
     if (font != nil)
         return font;
     return weight >= NSFontWeightSemibold ? [NSFont boldSystemFontOfSize:fontSize]
                                           : [NSFont systemFontOfSize:fontSize];
 }
-+ (NSFont*)monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
++ (NSFont*)zandrel_monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
     NSFont* font = firstFont(faceNames(@"NotoSansMonoCJKsc", weight), fontSize);
     return font != nil ? font : [NSFont userFixedPitchFontOfSize:fontSize];
 }
 @end
 
-@implementation NSButton (ZandrelCompat)
-+ (instancetype)buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action {
+@implementation NSButton (ZandrelShims)
++ (instancetype)zandrel_buttonWithTitle:(NSString*)title target:(id)target action:(SEL)action {
     Class buttonClass = self == [NSButton class] ? [ZandrelPushButton class] : self;
     NSButton* button = [[[buttonClass alloc] initWithFrame:NSMakeRect(0, 0, 120, 32)] autorelease];
     [button setButtonType:NSMomentaryPushInButton];
-    [button setBezelStyle:NSRoundedBezelStyle];
+    [button setBezelStyle:NSBezelStylePush];
     [button setTitle:title];
     [button setFont:[NSFont systemFontOfSize:[NSFont systemFontSize] weight:NSFontWeightRegular]];
     [button setTarget:target];
@@ -193,10 +91,49 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
 }
 @end
 
-@implementation NSPasteboard (ZandrelCompat)
-- (NSInteger)clearContents {
+@implementation NSPasteboard (ZandrelShims)
+- (NSInteger)zandrel_clearContents {
     // declareTypes:owner: drops every earlier item; GNUstep accepts setString:forType: only for a
     // declared type.
     return [self declareTypes:[NSArray arrayWithObject:NSPasteboardTypeString] owner:nil];
 }
 @end
+
+namespace {
+
+// Gives `shim`, a method of `cls` (its metaclass for class methods), the name `name` too, unless
+// `cls` or a superclass already answers to `name`.
+void addUnlessPresent(Class cls, SEL name, SEL shim) {
+    if (class_getInstanceMethod(cls, name) != nullptr)
+        return;
+    Method implementation = class_getInstanceMethod(cls, shim);
+    class_addMethod(cls, name, method_getImplementation(implementation),
+                    method_getTypeEncoding(implementation));
+}
+
+} // namespace
+
+void addMissingAppKitMethods() {
+    struct {
+        Class cls; // the metaclass, for class methods
+        SEL name;
+        SEL shim;
+    } methods[] = {
+        {[NSApplication class],
+         @selector(setActivationPolicy:),
+         @selector(zandrel_setActivationPolicy:)},
+        {object_getClass([NSTextField class]), @selector(labelWithString:),
+         @selector(zandrel_labelWithString:)},
+        {[NSControl class], @selector(lineBreakMode), @selector(zandrel_lineBreakMode)},
+        {[NSControl class], @selector(setLineBreakMode:), @selector(zandrel_setLineBreakMode:)},
+        {object_getClass([NSFont class]), @selector(systemFontOfSize:weight:),
+         @selector(zandrel_systemFontOfSize:weight:)},
+        {object_getClass([NSFont class]), @selector(monospacedSystemFontOfSize:weight:),
+         @selector(zandrel_monospacedSystemFontOfSize:weight:)},
+        {object_getClass([NSButton class]), @selector(buttonWithTitle:target:action:),
+         @selector(zandrel_buttonWithTitle:target:action:)},
+        {[NSPasteboard class], @selector(clearContents), @selector(zandrel_clearContents)},
+    };
+    for (const auto& method : methods)
+        addUnlessPresent(method.cls, method.name, method.shim);
+}

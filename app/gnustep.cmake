@@ -22,14 +22,17 @@ target_compile_options(gnustep_gui INTERFACE
   $<$<COMPILE_LANGUAGE:OBJCXX>:${gnustepObjcFlags};-std=gnu++20;-fobjc-call-cxx-cdtors;-Wno-subobject-linkage>)
 target_link_libraries(gnustep_gui INTERFACE ${gnustepGuiLibs})
 
-target_sources(zandrel_app PRIVATE appkit_compat_gnustep.mm)
+# The AppKit methods GNUstep lacks, the label cell and push button that mend what it does
+# differently, and its start-up.
+target_sources(zandrel_app PRIVATE
+  appkit_compat_gnustep.mm label_cell_gnustep.mm push_button_gnustep.mm platform_gnustep.mm)
 target_link_libraries(zandrel_app PUBLIC gnustep_gui)
 
 add_executable(Zandrel main.mm)
 target_link_libraries(Zandrel PRIVATE zandrel_app zandrel_warnings)
 
-# The application icon, from the same artwork as the macOS one (app/icon), built into the binary:
-# a GNUstep program outside an app folder has no resources to load it from.
+# The application icon, from the same artwork as the macOS one (app/icon), built into the binary
+# for startPlatform: a GNUstep program outside an app folder has no resources to load it from.
 set(iconPng ${CMAKE_CURRENT_SOURCE_DIR}/icon/Zandrel-128.png)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${iconPng})
 file(READ ${iconPng} iconHex HEX)

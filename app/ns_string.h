@@ -1,9 +1,9 @@
 // Text as the AppKit layer hands it to AppKit.
 #pragma once
 
-#import "app/appkit.h"
-
 #include <string>
+
+@class NSString;
 
 // The UTF-8 text as an autoreleased NSString; empty when it is not valid UTF-8. NUL characters
 // are kept.

@@ -1,5 +1,7 @@
 #import "app/ns_string.h"
 
+#import "app/appkit.h"
+
 NSString* toNSString(const std::string& text) {
     NSString* string = [[NSString alloc] initWithBytes:text.data()
                                                 length:text.size()

@@ -7,6 +7,7 @@
 #import "app/SerialWindow.h"
 #import "app/appkit.h"
 #import "app/ns_string.h"
+#import "app/platform.h"
 
 #include "tests/app/ink.h"
 
@@ -77,8 +78,8 @@ class ObjectCountingEnvironment : public ::testing::Environment {
     void SetUp() override {
         GSDebugAllocationActive(YES);
         NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
-        [[NSApplication sharedApplication]
-            setActivationPolicy:NSApplicationActivationPolicyRegular];
+        startPlatform([NSApplication sharedApplication]);
+        [NSApp setActivationPolicy:NSApplicationActivationPolicyRegular];
         for (int round = 0; round < 2; ++round) {
             NSWindow* window = [makeSerialWindow() autorelease];
             std::string n = std::to_string(round);
@@ -120,8 +121,8 @@ class AppKitTest : public ::testing::Test {
         pool = [[NSAutoreleasePool alloc] init];
         // As the program's entry does: a test binary outside a bundle is no foreground
         // application otherwise, and macOS would not show its windows.
-        [[NSApplication sharedApplication]
-            setActivationPolicy:NSApplicationActivationPolicyRegular];
+        startPlatform([NSApplication sharedApplication]);
+        [NSApp setActivationPolicy:NSApplicationActivationPolicyRegular];
     }
     void TearDown() override {
         [pool drain];

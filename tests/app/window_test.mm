@@ -11,6 +11,10 @@
 
 #import <objc/runtime.h>
 
+#if defined(GNUSTEP)
+#import "app/label_cell_gnustep.h"
+#endif
+
 #include <vector>
 
 // Fills itself with the window's background colour, as the window does behind its content.

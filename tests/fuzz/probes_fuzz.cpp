@@ -51,8 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkValue(extractValue(text, key), text, TrimClass::valueQuotes);
     checkValue(serialFromHardwareReport(text), text, TrimClass::blanks);
 
-    std::string model = modelIdentifier(
-        [&text](const std::string&, const std::vector<std::string>&) { return text; });
+    std::string model = modelIdentifier([&text](const std::string&, const std::vector<std::string>&,
+                                                const ToolLimits&) { return text; });
     require(text.find(model) != std::string::npos);
     require(model.empty() || endsClean(model, TrimClass::blanksAndLineEnds));
     return 0;

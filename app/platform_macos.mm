@@ -1,0 +1,5 @@
+#import "app/platform.h"
+
+void startPlatform(NSApplication*) {
+    // The bundle gives the application its icon, and AppKit has every method the app uses.
+}
