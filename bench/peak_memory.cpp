@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sys/resource.h>
 
@@ -22,13 +23,20 @@ std::string& benchmarkProgram() {
     return program;
 }
 
+// The peak resident size of this process so far, in KiB. On Linux the peak of this program's own
+// memory (VmHWM): getrusage's ru_maxrss is carried across exec and starts out at the peak of
+// the process that spawned this one, which would hide the call's growth.
 long maxResidentKiB() {
+#if defined(__linux__)
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+#else
     rusage usage = {};
     getrusage(RUSAGE_SELF, &usage);
-#if defined(__APPLE__)
-    return usage.ru_maxrss / 1024; // bytes there
-#else
-    return usage.ru_maxrss;
+    return usage.ru_maxrss / 1024; // bytes on macOS
 #endif
 }
 
@@ -50,7 +58,7 @@ std::optional<int> runPeakMemoryCaseIfAsked(std::string_view argument) {
     if (found == cases().end())
         return 2;
     long before = maxResidentKiB();
-    if (!found->second())
+    if (before < 0 || !found->second())
         return 1;
     std::printf("%ld\n", maxResidentKiB() - before);
     return 0;

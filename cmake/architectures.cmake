@@ -1,15 +1,6 @@
-# Which architectures the macOS app is built for. Plain functions, so the choice can be checked
-# by `cmake -P tests/cmake/architectures_test.cmake` on any system.
-
-# The app's architectures: arm64 and x86_64 when `universal` is true, else none named, which
-# builds for the host alone, the fastest build.
-function(zandrel_app_architectures universal result)
-  if(universal)
-    set(${result} "arm64;x86_64" PARENT_SCOPE)
-  else()
-    set(${result} "" PARENT_SCOPE)
-  endif()
-endfunction()
+# Which architecture the programs that run on the build machine are built for on macOS, whatever
+# CMAKE_OSX_ARCHITECTURES asks of the app. Plain functions, so the choice can be checked by
+# `cmake -P tests/cmake/architectures_test.cmake` on any system.
 
 # The architecture of the tests, the benchmarks and the helper programs, whatever the app's: the
 # host's, since the GoogleTest and Google Benchmark libraries they link are built for it alone.

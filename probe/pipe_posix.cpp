@@ -11,8 +11,9 @@ namespace {
 UniqueFd aboveStandardStreams(int fd) {
     if (fd > STDERR_FILENO)
         return UniqueFd(fd);
-    UniqueFd low(fd);
-    return UniqueFd(::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1));
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(fd);
+    return UniqueFd(copy);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-# Checks which architectures the app and the host-run programs are built for on macOS.
+# Checks which architecture the host-run programs are built for on macOS.
 # Run with: cmake -P tests/cmake/architectures_test.cmake
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/architectures.cmake)
 
@@ -9,11 +9,6 @@ macro(expect what expected actual)
     math(EXPR failures "${failures} + 1")
   endif()
 endmacro()
-
-zandrel_app_architectures(ON app)
-expect("a universal app" "arm64;x86_64" "${app}")
-zandrel_app_architectures(OFF app)
-expect("a local app builds for the host alone" "" "${app}")
 
 foreach(case "arm64|arm64" "aarch64|arm64" "x86_64|x86_64")
   string(REPLACE "|" ";" case "${case}")
