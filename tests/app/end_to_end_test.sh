@@ -18,23 +18,13 @@ set -euo pipefail
 scenario=$1 app=$2 helpers=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/x_session.sh"
+source "$here/../../tools/checks.sh"
 eval "$("$helpers/print_constants")"
 
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
 requireCommands unshare mount xdotool xclip xwininfo xprop import convert ps
 unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
 
-failures=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1"
-    echo "  expected: $(printf '%q' "$2")"
-    echo "  actual:   $(printf '%q' "$3")"
-    failures=$((failures + 1))
-  fi
-}
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
 appPid=""

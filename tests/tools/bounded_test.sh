@@ -4,18 +4,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ci/bounded.sh"
+source "$here/../../tools/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-bounded.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-
-failures=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1 (expected $2, got $3)"
-    failures=$((failures + 1))
-  fi
-}
 
 # Fails until it has been called N times, counting calls in a file.
 succeedsOnCall() {

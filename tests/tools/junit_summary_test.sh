@@ -3,6 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 summary="$here/../../tools/junit_summary.sh"
+source "$here/../../tools/checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-junit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -19,18 +20,6 @@ CMAKE
 cmake -S "$work/project" -B "$work/build" >/dev/null
 (cd "$work/build" && ctest --output-junit "$work/report.xml" >/dev/null 2>&1) || true
 touch "$work/pictures/window-light.png"
-
-failures=0
-check() { # check DESCRIPTION EXPECTED ACTUAL
-  if [ "$2" == "$3" ]; then
-    echo "ok: $1"
-  else
-    echo "FAILED: $1"
-    echo "  expected: $2"
-    echo "  actual:   $3"
-    failures=$((failures + 1))
-  fi
-}
 
 status=0
 line=$("$summary" "$work/report.xml") || status=$?
