@@ -2,6 +2,7 @@
 // button's title), found row by row, in plain C++ so the rules are the same on every system.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 // A picture as luminance (0 black, 1 white), row 0 at the top.

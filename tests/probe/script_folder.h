@@ -1,11 +1,12 @@
 // A private temporary folder for the fixture scripts of one test, removed with everything in it.
 #pragma once
 
-#include <cstdlib>
+#include <cstdlib> // mkdtemp on glibc
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h> // mkdtemp on macOS
 
 class ScriptFolder {
   public:
