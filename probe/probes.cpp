@@ -4,6 +4,7 @@
 
 namespace {
 
+// One of the inspection tools: what to run and how long it may take.
 struct Tool {
     std::string path;
     std::vector<std::string> arguments;
