@@ -197,14 +197,13 @@ class Child {
                 signalled_ = WIFSIGNALED(status);
                 break;
             }
-            if (reaped < 0 && errno == EINTR)
-                continue;
-            if (reaped < 0) {
+            if (reaped < 0 && errno != EINTR) {
                 // ECHILD: reaped by the system already, how it ended is unknown and taken as an
                 // exit.
                 signalled_ = false;
                 break;
             }
+            // Not gone yet, or interrupted: again, until the margin is up.
             if (Clock::now() >= giveUp)
                 break;
             // The exit watch turns readable when the tool is gone; without one, look again soon.

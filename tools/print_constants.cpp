@@ -36,7 +36,6 @@ int main() {
     printMilliseconds("launchBudgetMs", launchBudget);
     printMilliseconds("registryListingTimeLimitMs", registryListingTimeLimit);
     printMilliseconds("hardwareReportTimeLimitMs", hardwareReportTimeLimit);
-    printMilliseconds("modelQueryTimeLimitMs", modelQueryTimeLimit);
     printMilliseconds("toolReapMarginMs", toolReapMargin);
     std::printf("toolOutputLimit=%zu\n", toolOutputLimit);
     return 0;

@@ -123,6 +123,8 @@ case "$scenario" in
   slow-report)
     # The report's known stall, shorter than its own limit and the budget.
     slowReportSeconds=12
+    [ $((slowReportSeconds * 1000)) -lt "$hardwareReportTimeLimitMs" ] ||
+      { echo "FAILED: the hardware report's limit ($hardwareReportTimeLimitMs ms) no longer covers its stall"; exit 1; }
     writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
     writeScript system_profiler "sleep $slowReportSeconds
 cat <<'OUTPUT'
@@ -185,7 +187,7 @@ check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBo
 case "$scenario" in
   hung-listing)
     check "the window waits out both listing runs, and no more" "true|true" \
-      "$(atLeast $((2 * registryListingTimeLimitMs)))|$(within $((2 * registryListingTimeLimitMs + 3000)))"
+      "$(atLeast $((2 * registryListingTimeLimitMs)))|$(within $((2 * (registryListingTimeLimitMs + toolReapMarginMs) + 3000)))"
     ;;
   slow-report)
     check "the window waits for the slow report" "true" "$(atLeast $((slowReportSeconds * 1000)))"
