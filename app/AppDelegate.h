@@ -12,15 +12,17 @@
 // How the delegate's probes run a tool: `shell`, or a stand-in with the same signature. A plain
 // function pointer rather than a CommandRunner, because g++ cannot write a std::function into
 // the class's Objective-C type encoding.
+namespace zandrel {
 typedef std::string (*ToolRunFunction)(const std::string& path,
                                        const std::vector<std::string>& arguments,
                                        const ToolLimits& limits);
+} // namespace zandrel
 
 @interface AppDelegate : NSObject <NSApplicationDelegate> {
     NSWindow* window; // none until the launch sequence has built it
   @private
-    std::string serial;      // what copySerial puts on the clipboard
-    ToolRunFunction runTool; // what the probes run their tools with
+    std::string serial;               // what copySerial puts on the clipboard
+    zandrel::ToolRunFunction runTool; // what the probes run their tools with
     // When the launch budget ends: counted from the delegate's creation as the program starts, so
     // the platform's own start-up counts against it too.
     std::chrono::steady_clock::time_point launchBudgetEnd;
@@ -35,12 +37,12 @@ typedef std::string (*ToolRunFunction)(const std::string& path,
 - (void)copySerial;
 
 // Always YES: closing the window ends the program.
-- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(ApplicationArgument)sender;
+- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(zandrel::ApplicationArgument)sender;
 
 // A delegate whose probes run the inspection tools with `shell`.
 - (instancetype)init;
 
 // A delegate whose probes run their tools with `runTool`: a stand-in answering for the tools, as
 // the delegate's tests give it.
-- (instancetype)initWithToolRunner:(ToolRunFunction)runTool;
+- (instancetype)initWithToolRunner:(zandrel::ToolRunFunction)runTool;
 @end

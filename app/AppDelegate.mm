@@ -9,15 +9,16 @@
 
 - (void)applicationDidFinishLaunching:(NSNotification*)notification {
     (void)notification;
-    CommandRunner run = withinBudget(runTool, launchBudgetEnd);
-    std::string serialText = serialNumber(run);
-    std::string uuidText = hardwareUUID(run);
-    std::string modelText = modelIdentifier(run);
+    zandrel::CommandRunner run = zandrel::withinBudget(runTool, launchBudgetEnd);
+    std::string serialText = zandrel::serialNumber(run);
+    std::string uuidText = zandrel::hardwareUUID(run);
+    std::string modelText = zandrel::modelIdentifier(run);
     NSString* osVersion = [[NSProcessInfo processInfo] operatingSystemVersionString];
     std::string osText = osVersion != nil ? [osVersion UTF8String] : "";
 
-    window = makeSerialWindow();
-    NSView* container = makeSerialContent(window, serialText, uuidText, modelText, osText, self);
+    window = zandrel::makeSerialWindow();
+    NSView* container =
+        zandrel::makeSerialContent(window, serialText, uuidText, modelText, osText, self);
     serial = serialText;
 
     [window setContentView:container];
@@ -28,23 +29,23 @@
 - (void)copySerial {
     NSPasteboard* pasteboard = [NSPasteboard generalPasteboard];
     [pasteboard clearContents];
-    [pasteboard setString:toNSString(serial) forType:NSPasteboardTypeString];
+    [pasteboard setString:zandrel::toNSString(serial) forType:NSPasteboardTypeString];
 }
 
-- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(ApplicationArgument)sender {
+- (BOOL)applicationShouldTerminateAfterLastWindowClosed:(zandrel::ApplicationArgument)sender {
     (void)sender;
     return YES;
 }
 
 - (instancetype)init {
-    return [self initWithToolRunner:shell];
+    return [self initWithToolRunner:zandrel::shell];
 }
 
-- (instancetype)initWithToolRunner:(ToolRunFunction)runner {
+- (instancetype)initWithToolRunner:(zandrel::ToolRunFunction)runner {
     window = nil;
     serial.clear();
     runTool = runner;
-    launchBudgetEnd = std::chrono::steady_clock::now() + launchBudget;
+    launchBudgetEnd = std::chrono::steady_clock::now() + zandrel::launchBudget;
     self = [super init];
     return self;
 }

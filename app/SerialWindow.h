@@ -6,6 +6,8 @@
 
 @class NSView, NSWindow;
 
+namespace zandrel {
+
 // The window, titled "Zandrel", 560 by 300 points, not resizable, centred and not yet shown.
 // The caller owns it.
 NSWindow* makeSerialWindow();
@@ -15,3 +17,5 @@ NSWindow* makeSerialWindow();
 // which it does not retain. Autoreleased.
 NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std::string& uuid,
                           const std::string& model, const std::string& os, id target);
+
+} // namespace zandrel

@@ -7,6 +7,66 @@
 #include "app/label_text.h"
 #include "app/window_layout.h"
 
+#import <objc/runtime.h>
+
+// The serial window takes the keys a Mac user presses first itself: the app builds no menu, so no
+// menu item holds them. Command-Q and Command-W close the window, which ends the program as the
+// close button does; Command-C clicks the copy button.
+@interface ZandrelSerialWindow : NSWindow
+@end
+
+namespace zandrel {
+namespace {
+
+// The button whose action is copySerial, among the content's views and theirs; nil when none.
+NSButton* copyButtonIn(NSView* view) {
+    if ([view isKindOfClass:[NSButton class]] &&
+        sel_isEqual([(NSButton*)view action], @selector(copySerial)))
+        return (NSButton*)view;
+    NSArray* children = [view subviews];
+    for (NSUInteger i = 0; i < [children count]; ++i)
+        if (NSButton* found = copyButtonIn([children objectAtIndex:i]))
+            return found;
+    return nil;
+}
+
+} // namespace
+} // namespace zandrel
+
+@implementation ZandrelSerialWindow
+// Whether `event` was one of the window's keys, which it then has acted on.
+- (BOOL)answeredCommandKey:(NSEvent*)event {
+    const NSEventModifierFlags held = NSEventModifierFlagShift | NSEventModifierFlagControl |
+                                      NSEventModifierFlagOption | NSEventModifierFlagCommand;
+    if ([event type] != NSEventTypeKeyDown ||
+        ([event modifierFlags] & held) != NSEventModifierFlagCommand)
+        return NO;
+    NSString* key = [event charactersIgnoringModifiers];
+    if ([key isEqualToString:@"q"] || [key isEqualToString:@"w"]) {
+        [self performClose:self];
+        return YES;
+    }
+    if ([key isEqualToString:@"c"]) {
+        [zandrel::copyButtonIn([self contentView]) performClick:self];
+        return YES;
+    }
+    return NO;
+}
+
+// AppKit offers a key with Command to the key window as a key equivalent first.
+- (BOOL)performKeyEquivalent:(NSEvent*)event {
+    return [self answeredCommandKey:event] || [super performKeyEquivalent:event];
+}
+
+// One that no view took comes back up the responder chain to the window as a key press.
+- (void)keyDown:(NSEvent*)event {
+    if (![self answeredCommandKey:event])
+        [super keyDown:event];
+}
+@end
+
+namespace zandrel {
+
 namespace {
 
 using namespace windowLayout;
@@ -28,11 +88,11 @@ void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colo
 NSWindow* makeSerialWindow() {
     NSUInteger style =
         NSWindowStyleMaskTitled | NSWindowStyleMaskClosable | NSWindowStyleMaskMiniaturizable;
-    NSWindow* window =
-        [[NSWindow alloc] initWithContentRect:NSMakeRect(0, 0, contentWidth, contentHeight)
-                                    styleMask:style
-                                      backing:NSBackingStoreBuffered
-                                        defer:NO];
+    NSWindow* window = [[ZandrelSerialWindow alloc]
+        initWithContentRect:NSMakeRect(0, 0, contentWidth, contentHeight)
+                  styleMask:style
+                    backing:NSBackingStoreBuffered
+                      defer:NO];
     // The delegate owns the window; closing it must not free it behind the delegate's back.
     [window setReleasedWhenClosed:NO];
     [window setTitle:@"Zandrel"];
@@ -70,3 +130,5 @@ NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std
     [container addSubview:copyButton];
     return container;
 }
+
+} // namespace zandrel

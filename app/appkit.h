@@ -14,8 +14,10 @@
 
 // The application argument of delegate callbacks, typed as each system's headers declare it, so
 // neither compiler sees conflicting declarations.
+namespace zandrel {
 #if defined(GNUSTEP)
 typedef id ApplicationArgument;
 #else
 typedef NSApplication* ApplicationArgument;
 #endif
+} // namespace zandrel

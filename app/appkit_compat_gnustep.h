@@ -8,6 +8,11 @@
 static const NSBezelStyle NSBezelStylePush = NSRoundedBezelStyle;
 static const NSBitmapFormat NSBitmapFormatAlphaFirst = NSAlphaFirstBitmapFormat;
 static const NSBitmapImageFileType NSBitmapImageFileTypePNG = NSPNGFileType;
+static const NSEventType NSEventTypeKeyDown = NSKeyDown;
+static const NSEventModifierFlags NSEventModifierFlagShift = NSShiftKeyMask;
+static const NSEventModifierFlags NSEventModifierFlagControl = NSControlKeyMask;
+static const NSEventModifierFlags NSEventModifierFlagOption = NSAlternateKeyMask;
+static const NSEventModifierFlags NSEventModifierFlagCommand = NSCommandKeyMask;
 
 // GNUstep has no CoreGraphics; its NSRect is the same shape as CGRect.
 static inline CGFloat CGRectGetWidth(NSRect rect) {
@@ -17,7 +22,9 @@ static inline CGFloat CGRectGetWidth(NSRect rect) {
 // Adds each method below to its class when the class, with its superclasses, has none of that
 // name: on a GNUstep that has the real one, the real one stays. Called once by startPlatform
 // (app/platform.h), before any of them is used.
+namespace zandrel {
 void addMissingAppKitMethods();
+} // namespace zandrel
 
 // The methods, declared under their AppKit names; their GNUstep implementations are in
 // appkit_compat_gnustep.mm.

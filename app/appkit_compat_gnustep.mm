@@ -5,6 +5,7 @@
 
 #import <objc/runtime.h>
 
+namespace zandrel {
 namespace {
 
 // PostScript names of the faces to try for a weight, heaviest first. Debian's fonts-noto-cjk
@@ -30,6 +31,7 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
 }
 
 } // namespace
+} // namespace zandrel
 
 // The implementations, under names of their own; addMissingAppKitMethods gives each its AppKit
 // name where the class has no method of that name.
@@ -65,14 +67,14 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
 
 @implementation NSFont (ZandrelShims)
 + (NSFont*)zandrel_systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
-    NSFont* font = firstFont(faceNames(@"NotoSansCJKsc", weight), fontSize);
+    NSFont* font = zandrel::firstFont(zandrel::faceNames(@"NotoSansCJKsc", weight), fontSize);
     if (font != nil)
         return font;
     return weight >= NSFontWeightSemibold ? [NSFont boldSystemFontOfSize:fontSize]
                                           : [NSFont systemFontOfSize:fontSize];
 }
 + (NSFont*)zandrel_monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
-    NSFont* font = firstFont(faceNames(@"NotoSansMonoCJKsc", weight), fontSize);
+    NSFont* font = zandrel::firstFont(zandrel::faceNames(@"NotoSansMonoCJKsc", weight), fontSize);
     return font != nil ? font : [NSFont userFixedPitchFontOfSize:fontSize];
 }
 @end
@@ -98,6 +100,8 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
     return [self declareTypes:[NSArray arrayWithObject:NSPasteboardTypeString] owner:nil];
 }
 @end
+
+namespace zandrel {
 
 namespace {
 
@@ -137,3 +141,5 @@ void addMissingAppKitMethods() {
     for (const auto& method : methods)
         addUnlessPresent(method.cls, method.name, method.shim);
 }
+
+} // namespace zandrel

@@ -11,4 +11,6 @@
 
 // Each line of `text` as tail truncation shows it in `width` points with `attributes`: a line that
 // fits whole, else the longest start of it that fits with "…" after it.
+namespace zandrel {
 NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat width);
+} // namespace zandrel

@@ -1,5 +1,7 @@
 #import "app/label_cell_gnustep.h"
 
+namespace zandrel {
+
 namespace {
 
 NSString* const ellipsis = @"\u2026";
@@ -48,6 +50,8 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
     return [shown componentsJoinedByString:@"\n"];
 }
 
+} // namespace zandrel
+
 @implementation ZandrelLabelCell
 - (void)drawInteriorWithFrame:(NSRect)frame inView:(NSView*)view {
     NSString* whole = [[[self stringValue] retain] autorelease];
@@ -55,7 +59,8 @@ NSString* tailTruncatedLines(NSString* text, NSDictionary* attributes, CGFloat w
     if ([self lineBreakMode] == NSLineBreakByTruncatingTail) {
         NSDictionary* attributes = [NSDictionary dictionaryWithObject:[self font]
                                                                forKey:NSFontAttributeName];
-        shown = tailTruncatedLines(whole, attributes, NSWidth([self titleRectForBounds:frame]));
+        shown = zandrel::tailTruncatedLines(whole, attributes,
+                                            NSWidth([self titleRectForBounds:frame]));
     }
     if (shown == whole || [shown isEqualToString:whole]) {
         [super drawInteriorWithFrame:frame inView:view];

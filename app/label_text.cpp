@@ -1,5 +1,7 @@
 #include "app/label_text.h"
 
+namespace zandrel {
+
 std::string labelText(std::string_view value) {
     std::size_t characters = 0;
     for (std::size_t at = 0; at < value.size(); ++at) {
@@ -13,3 +15,5 @@ std::string labelText(std::string_view value) {
     }
     return std::string(value);
 }
+
+} // namespace zandrel

@@ -2,14 +2,22 @@
 #import "app/AppDelegate.h"
 #import "app/platform.h"
 
+#include "app/standard_streams.h"
+
+namespace zandrel {
+namespace {
 // Set once here and kept for the whole run; the application does not retain its delegate.
-static NSApplication* application = nil;
-static AppDelegate* appDelegate = nil;
+NSApplication* application = nil;
+AppDelegate* appDelegate = nil;
+} // namespace
+} // namespace zandrel
 
 int main() {
+    using zandrel::application, zandrel::appDelegate;
+    zandrel::openMissingStandardStreams();
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
     application = [NSApplication sharedApplication];
-    startPlatform(application);
+    zandrel::startPlatform(application);
     [application setActivationPolicy:NSApplicationActivationPolicyRegular];
     appDelegate = [[AppDelegate alloc] init];
     [application setDelegate:appDelegate];

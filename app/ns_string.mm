@@ -2,9 +2,13 @@
 
 #import "app/appkit.h"
 
+namespace zandrel {
+
 NSString* toNSString(const std::string& text) {
     NSString* string = [[NSString alloc] initWithBytes:text.data()
                                                 length:text.size()
                                               encoding:NSUTF8StringEncoding];
     return string != nil ? [string autorelease] : @"";
 }
+
+} // namespace zandrel

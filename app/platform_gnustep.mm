@@ -10,6 +10,8 @@
 extern const unsigned char applicationIconPng[];
 extern const std::size_t applicationIconPngSize;
 
+namespace zandrel {
+
 void startPlatform(NSApplication* application) {
     static bool started = false;
     if (started)
@@ -33,3 +35,5 @@ void startPlatform(NSApplication* application) {
     if (icon != nil)
         [application setApplicationIconImage:icon];
 }
+
+} // namespace zandrel

@@ -2,6 +2,8 @@
 // origin at the lower left, y growing upward. Plain C++, so tests and tools can use it too.
 #pragma once
 
+namespace zandrel {
+
 namespace windowLayout {
 
 inline constexpr double contentWidth = 560;
@@ -28,3 +30,5 @@ struct Frame {
 inline constexpr Frame copyButtonFrame = {32, 40, 120, 32};
 
 } // namespace windowLayout
+
+} // namespace zandrel

@@ -4,6 +4,7 @@
 #include "bench/ratio_reporter.h"
 
 int main(int argc, char** argv) {
+    using namespace zandrel;
     setBenchmarkProgram(argv[0]);
     if (argc == 2)
         if (std::optional<int> status = runPeakMemoryCaseIfAsked(argv[1]))

@@ -9,6 +9,8 @@
 #include <map>
 #include <sys/resource.h>
 
+namespace zandrel {
+
 namespace {
 
 constexpr std::string_view caseOption = "--peak-memory-of=";
@@ -77,3 +79,5 @@ long peakGrowthKiBInFreshProcess(const std::string& name) {
         return -1;
     return growth;
 }
+
+} // namespace zandrel

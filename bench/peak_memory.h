@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace zandrel {
+
 // Makes `call` the case `name`; it reports whether it did what was asked. Returns true, so it can
 // initialise a static at namespace scope.
 bool registerPeakMemoryCase(const std::string& name, std::function<bool()> call);
@@ -22,3 +24,5 @@ std::optional<int> runPeakMemoryCaseIfAsked(std::string_view argument);
 // The growth, in KiB, of the peak resident size of a fresh run of this program over the call of
 // case `name`. Negative when the case failed or could not be measured.
 long peakGrowthKiBInFreshProcess(const std::string& name);
+
+} // namespace zandrel

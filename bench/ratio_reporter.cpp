@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <type_traits>
 
+namespace zandrel {
+
 namespace {
 
 // Whether a run ended in SkipWithError. Google Benchmark 1.7 (Debian 12) has a flag for it;
@@ -63,3 +65,5 @@ void RatioReporter::printRatios(const std::vector<RatioGoal>& goals) const {
                     candidate / baseline, goal.goal.c_str());
     }
 }
+
+} // namespace zandrel

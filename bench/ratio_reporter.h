@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace zandrel {
+
 struct RatioGoal {
     std::string candidate;
     std::string baseline;
@@ -32,3 +34,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> medianSeconds_;
     bool anyErrors_ = false;
 };
+
+} // namespace zandrel

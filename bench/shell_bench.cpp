@@ -15,6 +15,8 @@
 
 extern char** environ;
 
+namespace zandrel {
+
 namespace {
 
 const std::string fakeTool = FAKE_TOOL_PATH;
@@ -182,3 +184,5 @@ void illFormedFloodPeakMemory(benchmark::State& state) {
 BENCHMARK(illFormedFloodPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+} // namespace zandrel

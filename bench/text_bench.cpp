@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace zandrel {
+
 namespace {
 
 constexpr size_t textBytes = 1u << 20;
@@ -76,3 +78,5 @@ void lineRules(benchmark::State& state) {
 BENCHMARK(lineRules)->Arg(1)->Arg(10)->Arg(100)->Complexity(benchmark::oN);
 
 } // namespace
+
+} // namespace zandrel

@@ -1,21 +1,11 @@
-# Which architecture the programs that run on the build machine are built for on macOS, whatever
-# CMAKE_OSX_ARCHITECTURES asks of the app. Plain functions, so the choice can be checked by
-# `cmake -P tests/cmake/architectures_test.cmake` on any system.
+# The architecture of the programs that run on the build machine on macOS, whatever
+# CMAKE_OSX_ARCHITECTURES asks of the app.
 
-# The architecture of the tests, the benchmarks and the helper programs, whatever the app's: the
-# host's, since the GoogleTest and Google Benchmark libraries they link are built for it alone.
-function(zandrel_host_architecture hostProcessor result)
-  if(hostProcessor MATCHES "^(arm64|aarch64)$")
-    set(${result} "arm64" PARENT_SCOPE)
-  else()
-    set(${result} "x86_64" PARENT_SCOPE)
-  endif()
-endfunction()
-
-# Builds the given executables for the host alone on macOS (see zandrel_host_architecture).
+# Builds the given executables (the tests, the benchmarks, the helper programs) for the host alone
+# on macOS, since the GoogleTest and Google Benchmark libraries they link are built for it alone.
+# CMake names a Mac's processor arm64 or x86_64, as the compiler's -arch does.
 function(zandrel_build_for_host)
   if(APPLE)
-    zandrel_host_architecture(${CMAKE_HOST_SYSTEM_PROCESSOR} hostArchitecture)
-    set_target_properties(${ARGN} PROPERTIES OSX_ARCHITECTURES ${hostArchitecture})
+    set_target_properties(${ARGN} PROPERTIES OSX_ARCHITECTURES ${CMAKE_HOST_SYSTEM_PROCESSOR})
   endif()
 endfunction()

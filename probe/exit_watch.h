@@ -6,7 +6,11 @@
 
 #include <sys/types.h>
 
+namespace zandrel {
+
 // A descriptor that poll reports readable once the child `pid` has exited, leaving the child
 // unreaped: a pidfd on Linux, a kqueue watching the process on macOS. Invalid when the system
 // cannot give one; the caller then looks at the child at short intervals instead.
 UniqueFd watchForExit(pid_t pid);
+
+} // namespace zandrel

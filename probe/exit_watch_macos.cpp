@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <sys/event.h>
 
+namespace zandrel {
+
 UniqueFd watchForExit(pid_t pid) {
     // A kqueue descriptor is readable, to poll as to kevent, while it holds a pending event; the
     // one registered here is the child's exit. Registration fails when the child has already
@@ -17,3 +19,5 @@ UniqueFd watchForExit(pid_t pid) {
         return {};
     return queue;
 }
+
+} // namespace zandrel

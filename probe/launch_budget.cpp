@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace zandrel {
+
 CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_point end) {
     return [run = std::move(run), end](const std::string& path,
                                        const std::vector<std::string>& arguments,
@@ -17,3 +19,5 @@ CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_po
         return run(path, arguments, bounded);
     };
 }
+
+} // namespace zandrel

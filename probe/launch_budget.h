@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace zandrel {
+
 // How long the launch's tool runs may take in all, from the first start to the last exit. A
 // hardware report that runs into its known stall (probe/probes.h) still fits after a quick
 // registry listing; with every tool hung, the window appears shortly after this.
@@ -14,3 +16,5 @@ inline constexpr std::chrono::milliseconds launchBudget{std::chrono::seconds(13)
 // `run`, with each run's deadline cut to what is left until `end`. A run asked for when nothing
 // is left does not start and gives empty text at once.
 CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_point end);
+
+} // namespace zandrel

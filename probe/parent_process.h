@@ -4,5 +4,9 @@
 
 #include <sys/types.h>
 
+namespace zandrel {
+
 // The parent of process `pid`, or -1 when the system cannot say (no such process, say).
 pid_t parentProcess(pid_t pid);
+
+} // namespace zandrel

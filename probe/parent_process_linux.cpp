@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace zandrel {
+
 pid_t parentProcess(pid_t pid) {
     // Read with plain system calls into a fixed buffer: the runner asks this while it ends a tool,
     // where nothing may allocate or throw.
@@ -30,3 +32,5 @@ pid_t parentProcess(pid_t pid) {
     long parent = std::strtol(nameEnd + 4, &end, 10);
     return end == nameEnd + 4 ? -1 : static_cast<pid_t>(parent);
 }
+
+} // namespace zandrel

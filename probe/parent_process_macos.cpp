@@ -3,6 +3,8 @@
 #include <sys/sysctl.h>
 #include <sys/types.h>
 
+namespace zandrel {
+
 pid_t parentProcess(pid_t pid) {
     int query[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, pid};
     struct kinfo_proc info = {};
@@ -12,3 +14,5 @@ pid_t parentProcess(pid_t pid) {
         return -1;
     return info.kp_eproc.e_ppid;
 }
+
+} // namespace zandrel

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+namespace zandrel {
+
 struct Pipe {
     UniqueFd read;
     UniqueFd write;
@@ -13,3 +15,5 @@ struct Pipe {
 // A new pipe with both ends close-on-exec and numbered above 2, so no other child inherits them
 // and either end can be dup2'd onto a child's standard stream. Nothing when the system refuses.
 std::optional<Pipe> openPipe();
+
+} // namespace zandrel

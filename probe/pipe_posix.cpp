@@ -2,6 +2,8 @@
 
 #include <fcntl.h>
 
+namespace zandrel {
+
 namespace {
 
 // Keeps a pipe end clear of descriptors 0..2, which are free when the program was started with
@@ -41,3 +43,5 @@ std::optional<Pipe> openPipe() {
 #endif
     return pipe;
 }
+
+} // namespace zandrel

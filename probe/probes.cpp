@@ -2,6 +2,8 @@
 
 #include "probe/trim.h"
 
+namespace zandrel {
+
 namespace {
 
 // One of the inspection tools: what to run and how long it may take.
@@ -45,6 +47,20 @@ std::optional<std::string> nonEmpty(std::string_view value) {
     return std::string(value);
 }
 
+// Whether a hardware report line's "Serial Number" at `key` names a part of the machine rather
+// than the machine: "Serial Number (processor tray):" on a Mac Pro, say. Only a bare key and
+// "(system)" name the machine itself.
+bool namesAPart(std::string_view line, std::size_t key) {
+    std::string_view rest = line.substr(key + std::string_view("Serial Number").size());
+    rest = trim(rest, TrimClass::blanks);
+    if (rest.empty() || rest.front() != '(')
+        return false;
+    std::size_t close = rest.find(')');
+    if (close == std::string_view::npos)
+        return false;
+    return trim(rest.substr(1, close - 1), TrimClass::blanks) != "system";
+}
+
 } // namespace
 
 std::optional<std::string> extractValue(std::string_view text, std::string_view key) {
@@ -60,7 +76,8 @@ std::optional<std::string> extractValue(std::string_view text, std::string_view 
 
 std::optional<std::string> serialFromHardwareReport(std::string_view report) {
     return firstFromLines(report, [](std::string_view line) -> std::optional<std::string> {
-        if (line.find("Serial Number") == std::string_view::npos)
+        std::size_t key = line.find("Serial Number");
+        if (key == std::string_view::npos || namesAPart(line, key))
             return std::nullopt;
         std::size_t lastColon = line.rfind(':');
         std::string_view lastField =
@@ -86,3 +103,5 @@ std::string hardwareUUID(const CommandRunner& run) {
 std::string modelIdentifier(const CommandRunner& run) {
     return std::string(trim(modelQuery.runWith(run), TrimClass::blanksAndLineEnds));
 }
+
+} // namespace zandrel

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+namespace zandrel {
+
 // What a probe runs its tools with, given each run's limits: `shell` in the program (bounded by
 // the launch budget, probe/launch_budget.h), a recording stand-in in tests.
 using CommandRunner = std::function<std::string(
@@ -32,8 +34,9 @@ inline constexpr std::string_view missingValueText = "未知";
 std::optional<std::string> extractValue(std::string_view text, std::string_view key);
 
 // The serial number in a hardware report: on the first line containing "Serial Number" that gives a
-// non-empty value, the text after the line's last colon with blanks trimmed. Nothing when none
-// does.
+// non-empty value, the text after the line's last colon with blanks trimmed. A line whose key is
+// followed by a parenthesis naming anything but "system" ("Serial Number (processor tray):")
+// belongs to a part of the machine and never gives it. Nothing when no line does.
 std::optional<std::string> serialFromHardwareReport(std::string_view report);
 
 // The serial number from the registry listing, else from the hardware report (run only when the
@@ -45,3 +48,5 @@ std::string hardwareUUID(const CommandRunner& run = shell);
 
 // The model query's whole output with blanks and line ends trimmed; empty when it gives nothing.
 std::string modelIdentifier(const CommandRunner& run = shell);
+
+} // namespace zandrel

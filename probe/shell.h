@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace zandrel {
+
 // How long a tool run may take from start to exit when the caller names no other bound. What
 // outlasts it is hung or stopped, and waiting on it would keep the window from ever appearing.
 // Each inspection tool has a bound of its own (probe/probes.h).
@@ -50,11 +52,16 @@ struct ToolLimits {
 //
 // Returns within the deadline and toolReapMargin, whatever the tool does. Once the tool has
 // exited, a descendant that still holds its pipes open delays the return by the exit grace at
-// most. On the way out the tool is killed (SIGKILL) and reaped, and so is every process in the
-// group it leads and, when it has moved into a group led by one of its own children, in that
-// group; a group it joined that it did not make, such as the caller's, is never signalled. A
-// process that leaves for a group or session not made by the tool (a setsid daemon, say) is out
-// of reach of any process-group bound and lives on. A tool that the system does not let die
-// within toolReapMargin is left unreaped and gives empty text. Never throws.
+// most. Stdout that has not reached its end by then is unfinished: a descendant may be in the
+// middle of a line, and a cut value must never pass for a whole one, so only its whole lines
+// count (up to its last line feed) and a partial last line is dropped. On the way out the tool is
+// killed (SIGKILL) and reaped, and so is every process in the group it leads and, when it has moved
+// into a group led by one of its own children, in that group; a group it joined that it did not
+// make, such as the caller's, is never signalled. A process that leaves for a group or session not
+// made by the tool (a setsid daemon, say) is out of reach of any process-group bound and lives on.
+// A tool that the system does not let die within toolReapMargin is left unreaped and gives empty
+// text. Never throws.
 std::string shell(const std::string& path, const std::vector<std::string>& arguments,
                   const ToolLimits& limits = {});
+
+} // namespace zandrel

@@ -19,6 +19,8 @@
 
 extern char** environ;
 
+namespace zandrel {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -224,8 +226,9 @@ int millisecondsUntil(Clock::time_point when) {
 }
 
 // Reads stdout and drains stderr until the tool has exited and both are at end of file, or the
-// exit grace has passed since it exited. Nothing when the deadline passes first, the output grows
-// past the limit, or poll fails.
+// exit grace has passed since it exited; in that case, when stdout has not reached its end, only
+// its whole lines (up to the last line feed). Nothing when the deadline passes first, the output
+// grows past the limit, or poll fails.
 //
 // Both streams are read at the same time: reading one to its end before the other would stall a
 // tool that fills the other pipe first, blocked in write and never closing the stream being read.
@@ -244,9 +247,15 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
             return output;
         Clock::time_point until = graceEnd ? std::min(*graceEnd, deadline) : deadline;
         if (Clock::now() >= until) {
-            if (graceEnd)
-                return output;
-            return std::nullopt;
+            if (!graceEnd)
+                return std::nullopt;
+            // Stdout is still open, held by a descendant that may be in the middle of a line:
+            // only what ends in a line feed is known to be whole.
+            if (stdoutRead) {
+                std::size_t lastLineFeed = output.rfind('\n');
+                output.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
+            }
+            return output;
         }
         int timeout = millisecondsUntil(until);
         if (!graceEnd && !exitWatch)
@@ -331,3 +340,5 @@ std::string shell(const std::string& path, const std::vector<std::string>& argum
         return {};
     }
 }
+
+} // namespace zandrel

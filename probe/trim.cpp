@@ -2,6 +2,8 @@
 
 #include "probe/utf8.h"
 
+namespace zandrel {
+
 namespace {
 
 // The space separators, general category Zs, as listed in Unicode 15.1's UnicodeData.txt. The set
@@ -59,3 +61,5 @@ std::string_view trim(std::string_view text, TrimClass trimClass) {
     }
     return text;
 }
+
+} // namespace zandrel

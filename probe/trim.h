@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace zandrel {
+
 enum class TrimClass {
     // The double quote and the space, which wrap a quoted value in a registry listing.
     valueQuotes,
@@ -18,3 +20,5 @@ bool isInTrimClass(char32_t codePoint, TrimClass trimClass);
 // Returns the part of `text` left after removing characters of the class from both ends, one whole
 // UTF-8 character at a time. Bytes that are not well-formed UTF-8 belong to no class.
 std::string_view trim(std::string_view text, TrimClass trimClass);
+
+} // namespace zandrel

@@ -4,6 +4,8 @@
 #include <unistd.h>
 #include <utility>
 
+namespace zandrel {
+
 class UniqueFd {
   public:
     UniqueFd() = default;
@@ -30,3 +32,5 @@ class UniqueFd {
   private:
     int fd_ = -1;
 };
+
+} // namespace zandrel

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstring>
 
+namespace zandrel {
+
 namespace {
 
 constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
@@ -120,3 +122,5 @@ std::string wellFormedUtf8(std::string&& bytes) {
         return std::move(bytes);
     return replaceIllFormed(bytes, firstBad);
 }
+
+} // namespace zandrel

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace zandrel {
+
 // One code-unit sequence at the start of some bytes. When well-formed, `length` is its length and
 // `codePoint` its value; when ill-formed, `length` is the length of its maximal subpart (at least
 // 1), the bytes that one U+FFFD stands for.
@@ -24,3 +26,5 @@ std::string wellFormedUtf8(std::string_view bytes);
 
 // The same, reusing the buffer when the bytes are already well-formed.
 std::string wellFormedUtf8(std::string&& bytes);
+
+} // namespace zandrel

@@ -13,6 +13,9 @@
 //                             starts a child that leads a new process group, writes the child's
 //                             process id to FILE, moves itself into that group, prints "joined"
 //                             and waits for good
+//   fake_tool session-write TEXT SECONDS
+//                             leaves its process group for a session of its own, writes TEXT
+//                             (no line feed added) and lives SECONDS more
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -24,6 +27,8 @@
 #include <unistd.h>
 
 extern char** environ;
+
+namespace zandrel {
 
 namespace {
 
@@ -96,9 +101,20 @@ int joinChildGroup(const char* file) {
     return joinGroup(child);
 }
 
+int sessionWrite(const std::string& text, unsigned seconds) {
+    if (setsid() < 0)
+        return 4;
+    writeText(text);
+    sleep(seconds);
+    return 0;
+}
+
 } // namespace
 
+} // namespace zandrel
+
 int main(int argc, char** argv) {
+    using namespace zandrel;
     std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "argv") {
         for (int i = 0; i < argc; ++i)
@@ -139,6 +155,8 @@ int main(int argc, char** argv) {
         return joinGroup(static_cast<pid_t>(std::strtol(argv[2], nullptr, 10)));
     } else if (mode == "join-child-group" && argc == 3) {
         return joinChildGroup(argv[2]);
+    } else if (mode == "session-write" && argc == 4) {
+        return sessionWrite(argv[2], static_cast<unsigned>(std::strtoul(argv[3], nullptr, 10)));
     } else {
         return 2;
     }

@@ -9,6 +9,8 @@
 #include <chrono>
 #include <cstdio>
 
+namespace zandrel {
+
 namespace {
 
 void printMilliseconds(const char* name, std::chrono::milliseconds value) {
@@ -17,8 +19,11 @@ void printMilliseconds(const char* name, std::chrono::milliseconds value) {
 
 } // namespace
 
+} // namespace zandrel
+
 int main() {
-    using namespace windowLayout;
+    using namespace zandrel;
+    using namespace zandrel::windowLayout;
     const Frame& button = copyButtonFrame;
     // The model's value on the second of the three info lines: it starts after the 16 characters
     // of "Model         : ", in a 12 pt monospaced font whose characters are 6 points wide.

@@ -28,6 +28,11 @@ BOOL GSDebugAllocationActive(BOOL active);
 int GSDebugAllocationCount(Class c);
 Class* GSDebugAllocationClassList(void);
 }
+#endif
+
+namespace zandrel {
+
+#if defined(GNUSTEP)
 
 // The kinds of object whose instances the app and its tests make, and GNUstep does not keep in
 // caches of its own: views, windows and other responders, cells, data, images and their
@@ -197,3 +202,5 @@ inline void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
     std::string path = (std::filesystem::path(folder) / name).string();
     EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
 }
+
+} // namespace zandrel

@@ -9,6 +9,8 @@
 
 #include <map>
 
+namespace zandrel {
+
 namespace {
 
 const std::string listingTool = "/usr/sbin/ioreg";
@@ -127,3 +129,5 @@ TEST_F(AppKitTest, DelegateEndsTheProgramWithItsLastWindow) {
 }
 
 } // namespace
+
+} // namespace zandrel

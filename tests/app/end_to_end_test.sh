@@ -14,11 +14,17 @@
 #   all-hung       every tool hangs, each leaving a process of its own behind
 #   slow-report    the listing's serial is empty; the hardware report gives it after 12 s
 #   huge-serial    the listing's serial is just short of the most output a tool run may give
+#   partial-line   the listing exits while a process it left is in the middle of the serial's line
+#   closed-streams-SET
+#                  as listing, with Zandrel started with the standard streams in SET closed: 0, 1,
+#                  2, 01, 02, 12 or 012
+#   command-keys-KEY
+#                  as listing, copying with Command-C and closing with Command-KEY, q or w
 set -euo pipefail
 scenario=$1 app=$2 helpers=$3 artifacts=$4
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/x_session.sh"
-source "$here/../../tools/checks.sh"
+source "$here/../checks.sh"
 eval "$("$helpers/print_constants")"
 
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
@@ -41,17 +47,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Fixture tools: each logs how it was called and its process group (it leads one of its own),
-# then does what BODY says, which is mostly to print the shape the real tool prints.
+# Fixture tools: each logs how it was called, its process group (it leads one of its own) and
+# what its standard input is, then does what BODY says, which is mostly to print the shape the
+# real tool prints.
 tools="$work/sbin"
 log="$work/calls.log"
 groupLog="$work/groups.log"
+stdinLog="$work/stdin.log"
 mkdir -p "$tools"
 : >"$log"
 : >"$groupLog"
+: >"$stdinLog"
 writeScript() { # writeScript NAME BODY
   # shellcheck disable=SC2016 # the fixture expands $0, $*, $LC_ALL and $$ when it runs
-  printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\necho $$ >>%q\n%s\n' "$log" "$groupLog" "$2" >"$tools/$1"
+  printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\necho $$ >>%q\nreadlink /proc/$$/fd/0 >>%q\n%s\n' \
+    "$log" "$groupLog" "$stdinLog" "$2" >"$tools/$1"
   chmod 755 "$tools/$1"
 }
 writeTool() { # writeTool NAME OUTPUT
@@ -60,16 +70,17 @@ $2
 OUTPUT"
 }
 
-listingWith() { # listingWith SERIAL-LINE
-  cat <<LISTING
-+-o J316sAP  <class IOPlatformExpertDevice, id 0x100000227, registered, matched, active, busy 0 (176 ms), retain 36>
+# The registry listing around its serial's line.
+listingStart='+-o J316sAP  <class IOPlatformExpertDevice, id 0x100000227, registered, matched, active, busy 0 (176 ms), retain 36>
     {
-      "IOPlatformUUID" = "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37"
-$1
-      "model" = <"MacBookPro18,1">
-    }
-LISTING
+      "IOPlatformUUID" = "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37"'
+listingEnd='      "model" = <"MacBookPro18,1">
+    }'
+listingWith() { # listingWith SERIAL-LINE
+  printf '%s\n' "$listingStart" "$1" "$listingEnd"
 }
+# A fixture body that prints TEXT as it stands.
+printing() { printf "cat <<'TEXT'\n%s\nTEXT" "$1"; }
 report='Hardware:
 
     Hardware Overview:
@@ -86,8 +97,26 @@ secondsToWindow=$((launchBudgetMs / 1000 + 10))
 registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
 hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
 model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
+# The X key GNUstep takes for Command: its default first Command key is the left Alt key.
+commandKey=alt
+closeStreams=""
+copyWith=click
+closeWith=window-manager
 case "$scenario" in
-  listing)
+  closed-streams-0 | closed-streams-1 | closed-streams-2 | closed-streams-01 | closed-streams-02 | \
+    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | listing)
+    case "$scenario" in
+      closed-streams-*)
+        set="${scenario#closed-streams-}"
+        for stream in 0 1 2; do
+          [[ "$set" == *"$stream"* ]] && closeStreams+=" $stream>&-"
+        done
+        ;;
+      command-keys-*)
+        copyWith=command-c
+        closeWith="command-${scenario#command-keys-}"
+        ;;
+    esac
     writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = "FVFG42KLQ6L4"')"
     writeTool system_profiler "$report"
     writeTool sysctl "MacBookPro18,1"
@@ -138,15 +167,24 @@ OUTPUT"
     # All of the listing but the serial's value takes under 1 KiB.
     serialBytes=$((toolOutputLimit - 1024))
     expectedSerial=$(head -c "$serialBytes" /dev/zero | tr '\0' 'S')
-    writeScript ioreg "listing=\$(cat <<'LISTING'
-$(listingWith '      "IOPlatformSerialNumber" = "SERIAL"')
-LISTING
-)
-printf '%s' \"\${listing%%SERIAL*}\"
-head -c $serialBytes /dev/zero | tr '\\0' 'S'
-printf '%s\\n' \"\${listing#*SERIAL}\""
+    writeScript ioreg "$(printing "$listingStart")
+printf '      \"IOPlatformSerialNumber\" = \"'
+head -c $serialBytes /dev/zero | tr '\\0' S
+printf '\"\\n'
+$(printing "$listingEnd")"
     writeTool sysctl "MacBookPro18,1"
     expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
+    ;;
+  partial-line)
+    # A process the listing left in its group has written the start of the serial's line when the
+    # listing exits, and never writes the rest: no part of it may pass for the serial.
+    writeScript ioreg "$(printing "$listingStart")
+(printf '      \"IOPlatformSerialNumber\" = \"C02X'; exec sleep 3600) &
+sleep 0.2"
+    writeTool system_profiler "$report"
+    writeTool sysctl "MacBookPro18,1"
+    expectedSerial="C02FALLBACK1"
+    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
     ;;
   *)
     echo "unknown scenario $scenario" >&2
@@ -166,9 +204,11 @@ millisecondsNow() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 started=$(millisecondsNow)
-# shellcheck disable=SC2016 # the inner sh expands $1 and $2
+# The app starts with the streams in closeStreams closed ("0>&- 1>&-", say), or none.
+# shellcheck disable=SC2016 # the inner sh expands $1, $2 and $3
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
-  sh -c 'mount --bind "$1" /usr/sbin && exec "$2"' sh "$tools" "$app" >"$work/app.log" 2>&1 &
+  sh -c 'mount --bind "$1" /usr/sbin && eval "exec \"\$2\" $3"' sh "$tools" "$app" "$closeStreams" \
+  >"$work/app.log" 2>&1 &
 appPid=$!
 
 window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
@@ -205,7 +245,15 @@ leftInToolGroups() {
 toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
 # A killed process is gone once it is next scheduled; a moment is allowed for that.
 waitUntil 2 toolGroupsEmpty || true
-check "every tool and what it started has ended before the window is shown" "" "$(leftInToolGroups)"
+check "every tool and what it started has ended once the window is shown" "" "$(leftInToolGroups)"
+# Each tool's standard input is the program's own: /dev/null when it was started without one,
+# never a descriptor the program opened for itself in its place.
+if [ -n "$expectedCalls" ]; then
+  expectedStdin=$(readlink /proc/$$/fd/0)
+  [[ "$closeStreams" == *"0>&-"* ]] && expectedStdin=/dev/null
+  check "every tool's standard input is the program's: $expectedStdin" \
+    "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
+fi
 
 mkdir -p "$artifacts"
 screenshot="$artifacts/end_to_end-$scenario.png"
@@ -235,9 +283,13 @@ else
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
 fi
 
-# One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
-# presses and releases in the same instant.
-xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1
+if [ "$copyWith" = click ]; then
+  # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
+  # presses and releases in the same instant.
+  xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1
+else
+  xdotool key "$commandKey+c"
+fi
 printf '%s' "$expectedSerial" >"$work/expected-clipboard"
 clipboardHoldsSerial() {
   # A selection owner that never answers would leave xclip waiting for good.
@@ -245,12 +297,16 @@ clipboardHoldsSerial() {
   cmp -s "$work/clipboard" "$work/expected-clipboard"
 }
 waitUntil 20 clipboardHoldsSerial || true
-check "the copy button puts the whole serial on the X clipboard" \
+check "copying ($copyWith) puts the whole serial on the X clipboard" \
   "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
   "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
 
-# Closing as a window manager's close button does.
-"$helpers/close_window" "$window"
+case "$closeWith" in
+  # Closing as a window manager's close button does.
+  window-manager) "$helpers/close_window" "$window" ;;
+  command-q) xdotool key "$commandKey+q" ;;
+  command-w) xdotool key "$commandKey+w" ;;
+esac
 status=timeout
 appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
 if waitUntil 10 appEnded; then

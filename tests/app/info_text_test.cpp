@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+namespace zandrel {
+
 namespace {
 
 TEST(InfoText, PutsTheValuesUnchangedOnThreeAlignedLines) {
@@ -30,3 +32,5 @@ TEST(InfoText, PutsTheValuesUnchangedOnThreeAlignedLines) {
 }
 
 } // namespace
+
+} // namespace zandrel

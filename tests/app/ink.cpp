@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace zandrel {
+
 namespace {
 
 // How far from its row's median a pixel must be to count as ink. Anti-aliased edges fall below
@@ -76,3 +78,5 @@ int rightmostInkColumn(const Picture& picture, PixelRect area) {
 int inkHeight(const std::vector<InkRun>& runs) {
     return runs.empty() ? 0 : runs.back().last - runs.front().first + 1;
 }
+
+} // namespace zandrel

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+namespace zandrel {
+
 // A picture as luminance (0 black, 1 white), row 0 at the top.
 struct Picture {
     int width = 0;
@@ -40,3 +42,5 @@ int rightmostInkColumn(const Picture& picture, PixelRect area);
 
 // How many rows lie from the first row with ink to the last, 0 when there are none.
 int inkHeight(const std::vector<InkRun>& runs);
+
+} // namespace zandrel

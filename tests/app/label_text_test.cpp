@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zandrel {
+
 namespace {
 
 TEST(LabelText, KeepsAtMostTheLimitInWholeCharacters) {
@@ -28,3 +30,5 @@ TEST(LabelText, KeepsAtMostTheLimitInWholeCharacters) {
 }
 
 } // namespace
+
+} // namespace zandrel

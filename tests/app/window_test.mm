@@ -28,6 +28,8 @@
 }
 @end
 
+namespace zandrel {
+
 namespace {
 
 using namespace windowLayout;
@@ -252,3 +254,5 @@ TEST_F(AppKitTest, TheLabelCellCutsAtTheLastCharacterThatFits) {
 #endif
 
 } // namespace
+
+} // namespace zandrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zandrel {
+
 namespace {
 
 // Runs the registered benchmarks whose names match `filter`, once each, and tells whether the
@@ -28,3 +30,5 @@ TEST(RatioReporter, TellsWhetherABenchmarkReportedAnError) {
 }
 
 } // namespace
+
+} // namespace zandrel

@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace zandrel {
+
 namespace {
 
 void require(bool condition) {
@@ -41,7 +43,10 @@ void checkValue(const std::optional<std::string>& value, const std::string& text
 
 } // namespace
 
+} // namespace zandrel
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zandrel;
     if (size == 0)
         return 0;
     static const std::string keys[] = {"IOPlatformSerialNumber", "IOPlatformUUID", "\"", "= ", " "};

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace zandrel {
+
 namespace {
 
 constexpr char32_t replacement = 0xFFFD;
@@ -99,7 +101,10 @@ void require(bool condition) {
 
 } // namespace
 
+} // namespace zandrel
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace zandrel;
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::vector<char32_t> expected = referenceDecode(bytes);
     std::string text = wellFormedUtf8(std::string_view(bytes));

@@ -3,6 +3,10 @@
 // fallback of looking at the child from time to time is tested too.
 #include "probe/exit_watch.h"
 
+namespace zandrel {
+
 UniqueFd watchForExit(pid_t) {
     return {};
 }
+
+} // namespace zandrel

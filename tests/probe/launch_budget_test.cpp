@@ -6,6 +6,8 @@
 
 #include <thread>
 
+namespace zandrel {
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -80,3 +82,5 @@ TEST(LaunchBudget, BoundsTheRealRunnerWhenEveryToolHangs) {
 }
 
 } // namespace
+
+} // namespace zandrel

@@ -6,6 +6,8 @@
 
 #include <map>
 
+namespace zandrel {
+
 namespace {
 
 // Registry listings and hardware reports in the shapes the real tools print: "+-o" node lines,
@@ -92,8 +94,14 @@ const ReportCase reportCases[] = {
      "CK54202SR6V"},
     {"only the text after the last colon", "Serial Number (system): AB:CD:EF", "EF"},
     {"no colon: the whole line, trimmed", "\t Serial Number C02XYZ \t", "Serial Number C02XYZ"},
-    {"a colon and nothing after it is skipped",
-     "Serial Number (system): \t\nSerial Number (processor tray): TRAY1", "TRAY1"},
+    {"a colon and nothing after it is skipped", "Serial Number (system): \t\nSerial Number: S2",
+     "S2"},
+    {"a part's serial after an empty system line is not the machine's",
+     "Serial Number (system): \t\nSerial Number (processor tray): TRAY1", std::nullopt},
+    {"a part's serial before the system line is not the machine's",
+     "Serial Number (processor tray): TRAY1\nSerial Number (system): C02SYS", "C02SYS"},
+    {"a part's serial before a bare key line is not the machine's",
+     "  Serial Number (processor tray) : TRAY1\n  Serial Number: C02BARE", "C02BARE"},
     {"U+00A0 and U+3000 are trimmed",
      "Serial Number (system):\xC2\xA0"
      "C02X\xE3\x80\x80",
@@ -228,3 +236,5 @@ TEST(SerialNumber, AListingKilledInTheMiddleOfTheSerialIsNotBelieved) {
 }
 
 } // namespace
+
+} // namespace zandrel

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h> // mkdtemp on macOS
 
+namespace zandrel {
+
 class ScriptFolder {
   public:
     ScriptFolder() {
@@ -37,3 +39,5 @@ class ScriptFolder {
   private:
     std::filesystem::path path_;
 };
+
+} // namespace zandrel

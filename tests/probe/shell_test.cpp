@@ -14,11 +14,17 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#if defined(__APPLE__)
+#include <sys/proc.h>
+#include <sys/sysctl.h>
+#endif
 #include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 extern char** environ;
+
+namespace zandrel {
 
 namespace {
 
@@ -298,7 +304,10 @@ bool processGroupAlive(pid_t group) {
                 alive = true;
         }
 #else
-        alive = kill(-group, 0) == 0 || errno != ESRCH;
+        // macOS skips a group's zombies when it signals it, and answers EPERM rather than ESRCH
+        // when they are all that is left; only 0 means a member that runs. The group's members
+        // are all this test's, so EPERM means nothing else.
+        alive = kill(-group, 0) == 0;
 #endif
         if (!alive || std::chrono::steady_clock::now() > giveUp)
             return alive;
@@ -317,7 +326,13 @@ bool processRuns(pid_t pid) {
     char state = line[line.rfind(')') + 2];
     return state != 'Z' && state != 'X';
 #else
-    return kill(pid, 0) == 0;
+    // kill(pid, 0) answers 0 for a zombie too; the process table tells them apart.
+    int query[4] = {CTL_KERN, KERN_PROC, KERN_PROC_PID, pid};
+    struct kinfo_proc info = {};
+    size_t size = sizeof info;
+    if (sysctl(query, 4, &info, &size, nullptr, 0) != 0 || size == 0)
+        return false;
+    return info.kp_proc.p_stat != SZOMB;
 #endif
 }
 
@@ -392,6 +407,16 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
          Ends::soonAfterTheToolExits},
         {"exits, leaving a child that holds only stderr", "sleep 30 >/dev/null & echo value",
          "value\n", Ends::soonAfterTheToolExits},
+        // What a descendant is still writing when the tool exits is unfinished: only whole lines.
+        {"exits while a child in its group is in the middle of a line",
+         "echo first; (printf '\"IOPlatformSerialNumber\" = \"C02X'; sleep 30) & sleep 0.1",
+         "first\n", Ends::soonAfterTheToolExits},
+        {"exits while a child in a session of its own is in the middle of a line",
+         fakeTool + " session-write '\"IOPlatformSerialNumber\" = \"C02X' 2 & sleep 0.1", "",
+         Ends::soonAfterTheToolExits},
+        {"exits while a child writes a byte every 100 ms",
+         "echo first; (while :; do printf x; sleep 0.1; done) & sleep 0.15", "first\n",
+         Ends::soonAfterTheToolExits},
         {"killed by a signal in the middle of a line",
          "printf '\"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$", "",
          Ends::soonAfterTheToolExits},
@@ -460,3 +485,5 @@ TEST(Shell, OutputUpToTheLimitIsKeptAndOneByteMoreIsRefused) {
 }
 
 } // namespace
+
+} // namespace zandrel

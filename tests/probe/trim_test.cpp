@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zandrel {
+
 namespace {
 
 struct TrimCase {
@@ -42,3 +44,5 @@ TEST(Trim, RemovesTheClassFromBothEndsOnly) {
 }
 
 } // namespace
+
+} // namespace zandrel

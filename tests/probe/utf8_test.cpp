@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace zandrel {
+
 namespace {
 
 const std::string fffd = "\xEF\xBF\xBD";
@@ -87,3 +89,5 @@ TEST(ScanUtf8Sequence, GivesCodePointOfWellFormedSequences) {
 }
 
 } // namespace
+
+} // namespace zandrel

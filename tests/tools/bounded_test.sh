@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ci/bounded.sh"
-source "$here/../../tools/checks.sh"
+source "$here/../checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-bounded.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
@@ -35,7 +35,13 @@ status=0
 bounded 1 sh -c "sleep 30 & echo \$! >'$work/child'; sleep 30" 2>/dev/null || status=$?
 check "bounded ends a command at its bound" "124 true" "$status $([ $((SECONDS - start)) -le 4 ] && echo true)"
 child=$(cat "$work/child")
-childGone() { ! kill -0 "$child" 2>/dev/null; }
+# A process in state Z has ended; only its parent's wait is left. Orphaned, it stays a zombie
+# until init reaps it, which may take a second or two, and kill -0 still finds it.
+childGone() {
+  local state
+  state=$(ps -o stat= -p "$child" 2>/dev/null || true)
+  [ -z "$state" ] || [[ "$state" == Z* ]]
+}
 waitGone=0
 for _ in $(seq 20); do
   childGone && { waitGone=1; break; }

@@ -4,13 +4,9 @@
 # the artwork rendered afresh, within a small tolerance (a new librsvg may round edges anew).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-for command in rsvg-convert identify compare; do
-  if ! command -v "$command" >/dev/null; then
-    echo "SKIPPED: $command is not installed"
-    [ "${CI:-}" = "true" ] && exit 1 # CI installs it; a skip there would hide a failure
-    exit 77
-  fi
-done
+source "$top/tools/x_session.sh" # for requireCommands, which skips the test outside CI
+source "$top/tests/checks.sh"
+requireCommands rsvg-convert identify compare python3
 
 made=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-icon.XXXXXX")
 trap 'rm -rf "$made"' EXIT
@@ -38,9 +34,8 @@ assert found == expected, f"entries {found}, expected {expected}"
 PYTHON
 }
 
-failures=0
-unpack "$top/app/icon/Zandrel.icns" "$made/committed" || failures=$((failures + 1))
-unpack "$made/fresh/Zandrel.icns" "$made/fresh" || failures=$((failures + 1))
+check "the committed icon holds a PNG of every size" "" "$(unpack "$top/app/icon/Zandrel.icns" "$made/committed" 2>&1)"
+check "the icon made afresh holds a PNG of every size" "" "$(unpack "$made/fresh/Zandrel.icns" "$made/fresh" 2>&1)"
 cp "$top/app/icon/Zandrel-128.png" "$made/committed/application-128.png"
 cp "$made/fresh/Zandrel-128.png" "$made/fresh/application-128.png"
 
@@ -53,13 +48,9 @@ for committed in "$made"/committed/*.png; do
   # compare exits 1 when the pictures differ at all, which is judged below.
   difference=$({ compare -metric RMSE "$committed" "$made/fresh/$name.png" null: 2>&1 || true; } |
     sed -n 's/.*(\([0-9.e-]*\)).*/\1/p')
-  if awk -v d="${difference:-1}" 'BEGIN {exit !(d < 0.01)}'; then
-    echo "ok: $name $size, differs from the artwork by ${difference}"
-  else
-    echo "FAILED: $name ($size) differs from the artwork rendered afresh by ${difference:-?}"
-    failures=$((failures + 1))
-  fi
+  check "$name ($size) is the artwork rendered afresh, within 0.01 (differs by ${difference:-?})" \
+    true "$(awk -v d="${difference:-1}" 'BEGIN {if (d < 0.01) print "true"}')"
 done
 
-[ "$failures" -eq 0 ] && echo "the icon matches its artwork at every size"
-exit "$failures"
+[ "$failures" -eq 0 ] || exit 1
+echo "the icon matches its artwork at every size"

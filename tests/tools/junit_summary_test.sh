@@ -3,7 +3,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 summary="$here/../../tools/junit_summary.sh"
-source "$here/../../tools/checks.sh"
+source "$here/../checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-junit.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 

@@ -4,6 +4,7 @@
 # missing.
 set -euo pipefail
 session=$(cd "$(dirname "$0")/../../tools" && pwd)/x_session.sh
+source "$(dirname "$0")/../checks.sh"
 
 # Only what the test itself needs is on its PATH, so Xvfb is not found.
 bin=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-skip-bin.XXXXXX")
@@ -22,15 +23,8 @@ env -u CI PATH="$bin" "$BASH" -c '
   echo "the session started without Xvfb" >&2
 ' test "$session" "$work" >/dev/null || status=$?
 
-failures=0
-if [ "$status" -ne 77 ]; then
-  echo "FAILED: a skip ended with status $status, not 77"
-  failures=1
-fi
-if [ -e "$work" ]; then
-  echo "FAILED: the EXIT trap left $work behind"
-  rm -rf "$work"
-  failures=1
-fi
-[ "$failures" -eq 0 ] && echo "a skip stays a skip, and the trap cleans up"
-exit "$failures"
+check "a skip ends with status 77" 77 "$status"
+check "the EXIT trap removes what the test made" "" "$(ls -d "$work" 2>/dev/null)"
+rm -rf "$work"
+[ "$failures" -eq 0 ] || exit 1
+echo "a skip stays a skip, and the trap cleans up"
