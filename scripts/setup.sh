@@ -10,7 +10,7 @@ debianPackages=(
   xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk
   clang libclang-rt-14-dev
   util-linux mount procps python3
-  clang-format shellcheck librsvg2-bin
+  clang-format shellcheck librsvg2-bin jq
 )
 
 # Installs the missing packages with apt-get when run as root; otherwise prints the line that

@@ -101,7 +101,7 @@ model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
 commandKey=alt
 closeStreams=""
 copyWith=click
-closeWith=window-manager
+closeWith="window-manager"
 case "$scenario" in
   closed-streams-0 | closed-streams-1 | closed-streams-2 | closed-streams-01 | closed-streams-02 | \
     closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | listing)
@@ -113,7 +113,7 @@ case "$scenario" in
         done
         ;;
       command-keys-*)
-        copyWith=command-c
+        copyWith="command-c"
         closeWith="command-${scenario#command-keys-}"
         ;;
     esac

@@ -8,6 +8,7 @@ set -euo pipefail
 file=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/bounded.sh"
+source "$here/notary_answer.sh"
 credentials=(--apple-id "$NOTARY_APPLE_ID" --team-id "$NOTARY_TEAM_ID" --password "$NOTARY_PASSWORD")
 answer=$(mktemp "${TMPDIR:-/tmp}/zandrel-notary.XXXXXX")
 trap 'rm -f "$answer"' EXIT
@@ -17,8 +18,8 @@ bounded 1800 xcrun notarytool submit "$file" "${credentials[@]}" --wait --output
   >"$answer" || status=$?
 cat "$answer"
 echo
-verdict=$(plutil -extract status raw -o - "$answer" 2>/dev/null || echo "no verdict")
-id=$(plutil -extract id raw -o - "$answer" 2>/dev/null || echo "")
+verdict=$(notaryVerdict "$answer")
+id=$(notarySubmission "$answer")
 echo "notarization of $(basename "$file"): $verdict (submission ${id:-unknown}; notarytool exited $status)"
 {
   echo "### Notarization of $(basename "$file")"

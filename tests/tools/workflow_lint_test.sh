@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The workflow lint finds a step that pipes under a shell without pipefail, where a failing
+# command before the pipe would leave the step green, and passes the same step under bash.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+lint="$here/../../tools/workflow_lint"
+source "$here/../checks.sh"
+source "$here/../../tools/x_session.sh" # for skipTest, which skips the test outside CI
+command -v node >/dev/null || skipTest "node is not installed"
+[ -d "$lint/node_modules/yaml" ] || skipTest "the workflow checkers are not installed (scripts/lint installs them)"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-workflow.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# A workflow whose one step pipes, with DEFAULTS at the top and STEP-SHELL on the step.
+workflow() { # workflow NAME DEFAULTS STEP-SHELL
+  {
+    echo "name: fixture"
+    echo "on: push"
+    printf '%s' "$2"
+    echo "jobs:"
+    echo "  test:"
+    echo "    runs-on: ubuntu-latest"
+    echo "    steps:"
+    echo "      - name: Run and keep the log"
+    [ -z "$3" ] || echo "        shell: $3"
+    echo "        run: |"
+    echo "          make test 2>&1 | tee test.log"
+    echo "          echo 'a | in quotes' || true"
+  } >"$work/$1.yml"
+}
+findings() { node "$lint/lint.mjs" "$work/$1.yml" | grep -c '\[pipefail\]' || true; }
+
+workflow no-shell "" ""
+workflow defaults $'defaults:\n  run:\n    shell: bash\n' ""
+workflow step-sh $'defaults:\n  run:\n    shell: bash\n' "sh"
+workflow step-bash "" "bash"
+workflow own-pipefail "" "bash -eo pipefail {0}"
+check "a pipe under GitHub's default shell is found" 1 "$(findings no-shell)"
+check "a pipe under the workflow's default bash passes" 0 "$(findings defaults)"
+check "a step's own sh overrides the default and is found" 1 "$(findings step-sh)"
+check "a step's own bash passes" 0 "$(findings step-bash)"
+check "a shell command line that sets pipefail passes" 0 "$(findings own-pipefail)"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "workflow lint: all checks passed"
