@@ -1,5 +1,6 @@
 // Runs every benchmark, then prints each one as a ratio to its baseline. Exits non-zero when a
 // benchmark reported an error, so a broken measurement is not taken for a result.
+#include "bench/measurement_failure.h"
 #include "bench/peak_memory.h"
 #include "bench/ratio_reporter.h"
 
@@ -27,5 +28,5 @@ int main(int argc, char** argv) {
         {"lineRules/100", "lineRules/10", "~10 (linear growth)"},
     });
     benchmark::Shutdown();
-    return reporter.anyErrors() ? 1 : 0;
+    return anyMeasurementFailed() ? 1 : 0;
 }

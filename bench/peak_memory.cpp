@@ -68,10 +68,10 @@ std::optional<int> runPeakMemoryCaseIfAsked(std::string_view argument) {
 
 long peakGrowthKiBInFreshProcess(const std::string& name) {
     // Through the runner under test: it is the shortest correct way here to start a program and
-    // read what it prints. A case takes seconds; the deadline only keeps a broken one from
+    // read what it prints. A case takes seconds; the time limit only keeps a broken one from
     // holding the benchmark.
     ToolLimits limits;
-    limits.deadline = std::chrono::minutes(5);
+    limits.timeLimit = std::chrono::minutes(5);
     std::string output = shell(benchmarkProgram(), {std::string(caseOption) + name}, limits);
     char* end = nullptr;
     long growth = std::strtol(output.c_str(), &end, 10);

@@ -2,29 +2,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <type_traits>
 
 namespace zandrel {
 
-namespace {
-
-// Whether a run ended in SkipWithError. Google Benchmark 1.7 (Debian 12) has a flag for it;
-// 1.8 and later (Homebrew's) replaced the flag by a kind of skip.
-template <typename BenchmarkRun> bool endedInError(const BenchmarkRun& run) {
-    if constexpr (requires { run.error_occurred; })
-        return run.error_occurred;
-    else
-        return run.skipped == std::remove_cvref_t<decltype(run.skipped)>::SkippedWithError;
-}
-
-} // namespace
-
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs) {
-        if (endedInError(run)) {
-            anyErrors_ = true;
-            continue;
-        }
         if (run.iterations <= 0)
             continue;
         double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);

@@ -1,6 +1,5 @@
 // Prints Google Benchmark's usual table, then each benchmark's time as a ratio to the baseline
-// it is measured against, so a result reads the same on any machine. Remembers whether any run
-// reported an error, so the program can fail when one did.
+// it is measured against, so a result reads the same on any machine.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -24,15 +23,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
     // The median time per iteration of each pair's two benchmarks, candidate over baseline.
     void printRatios(const std::vector<RatioGoal>& goals) const;
 
-    // Whether a benchmark called SkipWithError in any run reported so far.
-    bool anyErrors() const { return anyErrors_; }
-
   private:
     double medianSecondsOf(const std::string& name) const;
 
     std::map<std::string, std::vector<double>> secondsPerIteration_;
     std::map<std::string, double> medianSeconds_;
-    bool anyErrors_ = false;
 };
 
 } // namespace zandrel

@@ -1,5 +1,6 @@
 // The command runner against the least any runner must do, and against the shell-based ways of
 // running a tool that the C library offers.
+#include "bench/measurement_failure.h"
 #include "bench/peak_memory.h"
 #include "probe/shell.h"
 
@@ -23,7 +24,7 @@ const std::string fakeTool = FAKE_TOOL_PATH;
 const std::string quickTool = "/bin/echo";
 constexpr size_t floodBytes = 64u << 20;
 // The flood compares reading speed, so its call may keep more than a tool run normally may.
-const ToolLimits floodLimits = {toolDeadline, toolExitGrace, floodBytes};
+const ToolLimits floodLimits = {defaultToolTimeLimit, toolExitGrace, floodBytes};
 // A tool gone wrong: 1 GiB of bytes that are never UTF-8, far past the output limit.
 const std::vector<std::string> illFormedFlood = {"fill", "ff", std::to_string(1u << 30)};
 
@@ -113,7 +114,7 @@ void floodWithShell(benchmark::State& state) {
     for (auto _ : state) {
         std::string output = shell(fakeTool, {"flood", size, size}, floodLimits);
         if (output.size() != floodBytes)
-            state.SkipWithError("short output");
+            failMeasurement(state, "short output");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * floodBytes));
 }
@@ -123,7 +124,7 @@ void floodWithBareSpawn(benchmark::State& state) {
     for (auto _ : state) {
         std::string output = bareSpawn({fakeTool, "flood", std::to_string(floodBytes), "0"});
         if (output.size() != floodBytes)
-            state.SkipWithError("short output");
+            failMeasurement(state, "short output");
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * floodBytes));
 }
@@ -139,7 +140,7 @@ void floodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         long growthKiB = peakGrowthKiBInFreshProcess("flood");
         if (growthKiB < 0) {
-            state.SkipWithError("the measured call failed");
+            failMeasurement(state, "the measured call failed");
             break;
         }
         double outputKiB = floodBytes / 1024.0;
@@ -154,7 +155,7 @@ BENCHMARK(floodPeakMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 void illFormedFloodWithShell(benchmark::State& state) {
     for (auto _ : state)
         if (!shell(fakeTool, illFormedFlood).empty())
-            state.SkipWithError("output past the limit was kept");
+            failMeasurement(state, "output past the limit was kept");
 }
 BENCHMARK(illFormedFloodWithShell)->Unit(benchmark::kMillisecond);
 
@@ -162,7 +163,7 @@ void limitOfIllFormedBytesWithBareSpawn(benchmark::State& state) {
     for (auto _ : state)
         if (bareSpawn({fakeTool, "fill", "ff", std::to_string(toolOutputLimit)}).size() !=
             toolOutputLimit)
-            state.SkipWithError("short output");
+            failMeasurement(state, "short output");
 }
 BENCHMARK(limitOfIllFormedBytesWithBareSpawn)->Unit(benchmark::kMillisecond);
 
@@ -175,7 +176,7 @@ void illFormedFloodPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         long growthKiB = peakGrowthKiBInFreshProcess("illFormedFlood");
         if (growthKiB < 0) {
-            state.SkipWithError("the measured call failed");
+            failMeasurement(state, "the measured call failed");
             break;
         }
         state.counters["peak_over_limit"] = growthKiB / (toolOutputLimit / 1024.0);

@@ -15,7 +15,7 @@ CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_po
         if (left <= std::chrono::milliseconds::zero())
             return {};
         ToolLimits bounded = limits;
-        bounded.deadline = std::min(limits.deadline, left);
+        bounded.timeLimit = std::min(limits.timeLimit, left);
         return run(path, arguments, bounded);
     };
 }

@@ -13,7 +13,7 @@ namespace zandrel {
 // registry listing; with every tool hung, the window appears shortly after this.
 inline constexpr std::chrono::milliseconds launchBudget{std::chrono::seconds(13)};
 
-// `run`, with each run's deadline cut to what is left until `end`. A run asked for when nothing
+// `run`, with each run's time limit cut to what is left until `end`. A run asked for when nothing
 // is left does not start and gives empty text at once.
 CommandRunner withinBudget(CommandRunner run, std::chrono::steady_clock::time_point end);
 

@@ -14,7 +14,7 @@ struct Tool {
 
     std::string runWith(const CommandRunner& run) const {
         ToolLimits limits;
-        limits.deadline = timeLimit;
+        limits.timeLimit = timeLimit;
         return run(path, arguments, limits);
     }
 };

@@ -10,10 +10,11 @@
 
 namespace zandrel {
 
-// How long a tool run may take from start to exit when the caller names no other bound. What
-// outlasts it is hung or stopped, and waiting on it would keep the window from ever appearing.
-// Each inspection tool has a bound of its own (probe/probes.h).
-inline constexpr std::chrono::milliseconds toolDeadline{std::chrono::seconds(10)};
+// How long a tool run may take from start to exit when the caller names no time limit. What
+// outlasts its limit is hung or stopped, and waiting on it would keep the window from ever
+// appearing. Only a default: the program never uses it, since each inspection tool has a time
+// limit of its own (probe/probes.h); tests and benchmarks run their own tools with it.
+inline constexpr std::chrono::milliseconds defaultToolTimeLimit{std::chrono::seconds(10)};
 
 // How long the output is still read after the tool itself has exited. A descendant it left
 // running may keep the pipes open for as long as it lives; what the tool wrote is in the pipes
@@ -31,7 +32,7 @@ inline constexpr std::chrono::milliseconds toolReapMargin{500};
 inline constexpr std::size_t toolOutputLimit = 4u << 20;
 
 struct ToolLimits {
-    std::chrono::milliseconds deadline = toolDeadline;
+    std::chrono::milliseconds timeLimit = defaultToolTimeLimit; // from start to exit
     std::chrono::milliseconds exitGrace = toolExitGrace;
     std::size_t outputLimit = toolOutputLimit;
 };
@@ -44,13 +45,13 @@ struct ToolLimits {
 //
 // Returns the output decoded as UTF-8, each ill-formed sequence replaced by U+FFFD, untrimmed,
 // whatever status the tool exited with. Gives empty text when the tool:
-// - is given no time (a deadline of zero or less): it is not started;
+// - is given no time (a time limit of zero or less): it is not started;
 // - cannot be started;
-// - has not exited by the deadline (hung, or stopped);
+// - has not exited within its time limit (hung, or stopped);
 // - writes more than the output limit;
 // - is killed by a signal, since its output may then end anywhere.
 //
-// Returns within the deadline and toolReapMargin, whatever the tool does. Once the tool has
+// Returns within the time limit and toolReapMargin, whatever the tool does. Once the tool has
 // exited, a descendant that still holds its pipes open delays the return by the exit grace at
 // most. Stdout that has not reached its end by then is unfinished: a descendant may be in the
 // middle of a line, and a cut value must never pass for a whole one, so only its whole lines

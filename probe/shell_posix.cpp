@@ -227,7 +227,7 @@ int millisecondsUntil(Clock::time_point when) {
 
 // Reads stdout and drains stderr until the tool has exited and both are at end of file, or the
 // exit grace has passed since it exited; in that case, when stdout has not reached its end, only
-// its whole lines (up to the last line feed). Nothing when the deadline passes first, the output
+// its whole lines (up to the last line feed). Nothing when the time limit is up first, the output
 // grows past the limit, or poll fails.
 //
 // Both streams are read at the same time: reading one to its end before the other would stall a
@@ -237,7 +237,7 @@ int millisecondsUntil(Clock::time_point when) {
 // be hung, and its output would then be unfinished.
 std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead,
                                          UniqueFd stderrRead, const ToolLimits& limits) {
-    const Clock::time_point deadline = Clock::now() + limits.deadline;
+    const Clock::time_point deadline = Clock::now() + limits.timeLimit;
     const UniqueFd& exitWatch = child.exitWatch();
     std::optional<Clock::time_point> graceEnd; // set once the tool has exited
     std::string output;
@@ -310,7 +310,7 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
 
 std::string shell(const std::string& path, const std::vector<std::string>& arguments,
                   const ToolLimits& limits) {
-    if (limits.deadline <= std::chrono::milliseconds::zero())
+    if (limits.timeLimit <= std::chrono::milliseconds::zero())
         return {};
     try {
         std::optional<Pipe> stdoutPipe = openPipe();

@@ -47,38 +47,40 @@ NSArray* shownLabelsAndButton(NSWindow* window) {
     return [[window contentView] subviews];
 }
 
-TEST_F(AppKitTest, LaunchShowsTheFixedSizeWindowWithTheProbedTexts) {
-    AppDelegate* delegate = delegateWithTools(
-        {{listingTool, listingWithSerial("FVFG42KLQ6L4")}, {modelTool, "MacBookPro18,1\n"}});
-    [delegate applicationDidFinishLaunching:nil];
+TEST_F(AppKitTest, LaunchShowsTheFixedSizeWindowWithTheProbedTextsOrThePlaceholders) {
+    struct {
+        const char* why;
+        std::map<std::string, std::string> tools;
+        std::string serial;
+        std::string info;
+    } cases[] = {
+        {"every tool answers",
+         {{listingTool, listingWithSerial("FVFG42KLQ6L4")}, {modelTool, "MacBookPro18,1\n"}},
+         "FVFG42KLQ6L4",
+         infoText("5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37", "MacBookPro18,1", osVersionText())},
+        {"no tool runs", {}, "未知", infoText("未知", "", osVersionText())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        AppDelegate* delegate = delegateWithTools(c.tools);
+        [delegate applicationDidFinishLaunching:nil];
 
-    NSWindow* window = shownWindowTitled(@"Zandrel");
-    ASSERT_NE(window, nil);
-    EXPECT_EQ([window styleMask], 7u);
-    EXPECT_EQ([window styleMask] & NSWindowStyleMaskResizable, 0u);
-    NSRect content = [window contentRectForFrameRect:[window frame]];
-    EXPECT_EQ(content.size.width, 560);
-    EXPECT_EQ(content.size.height, 300);
-    EXPECT_TRUE(NSEqualRects([[window contentView] bounds], NSMakeRect(0, 0, 560, 300)));
+        NSWindow* window = shownWindowTitled(@"Zandrel");
+        ASSERT_NE(window, nil);
+        EXPECT_EQ([window styleMask], 7u);
+        EXPECT_EQ([window styleMask] & NSWindowStyleMaskResizable, 0u);
+        NSRect content = [window contentRectForFrameRect:[window frame]];
+        EXPECT_EQ(content.size.width, 560);
+        EXPECT_EQ(content.size.height, 300);
+        EXPECT_TRUE(NSEqualRects([[window contentView] bounds], NSMakeRect(0, 0, 560, 300)));
 
-    NSArray* views = shownLabelsAndButton(window);
-    ASSERT_EQ([views count], 4u);
-    EXPECT_EQ(text([[views objectAtIndex:1] stringValue]), "FVFG42KLQ6L4");
-    EXPECT_EQ(text([[views objectAtIndex:2] stringValue]),
-              infoText("5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37", "MacBookPro18,1", osVersionText()));
-    EXPECT_EQ([[views objectAtIndex:3] target], delegate);
-    [window close];
-}
-
-TEST_F(AppKitTest, WithoutAnyToolTheWindowShowsThePlaceholders) {
-    AppDelegate* delegate = delegateWithTools({});
-    [delegate applicationDidFinishLaunching:nil];
-    NSWindow* window = shownWindowTitled(@"Zandrel");
-    ASSERT_NE(window, nil);
-    NSArray* views = shownLabelsAndButton(window);
-    EXPECT_EQ(text([[views objectAtIndex:1] stringValue]), "未知");
-    EXPECT_EQ(text([[views objectAtIndex:2] stringValue]), infoText("未知", "", osVersionText()));
-    [window close];
+        NSArray* views = shownLabelsAndButton(window);
+        ASSERT_EQ([views count], 4u);
+        EXPECT_EQ(text([[views objectAtIndex:1] stringValue]), c.serial);
+        EXPECT_EQ(text([[views objectAtIndex:2] stringValue]), c.info);
+        EXPECT_EQ([[views objectAtIndex:3] target], delegate);
+        [window close];
+    }
 }
 
 // Everything that was on the pasteboard goes, and one plain-text item holds the serial.

@@ -119,6 +119,14 @@ NSView* onWindowBackground(NSView* content) {
     return backdrop;
 }
 
+// Eight serial numbers' worth: far wider than the serial label.
+const std::string longSerial = [] {
+    std::string serial;
+    for (int i = 0; i < 8; ++i)
+        serial += "C02XK1ZHJGH5";
+    return serial;
+}();
+
 // A serial window showing these texts, not yet shown; autoreleased.
 NSWindow* windowShowing(const std::string& serial) {
     NSWindow* window = [makeSerialWindow() autorelease];
@@ -172,6 +180,11 @@ Frame labelFrame(Row row) {
     return {labelLeft, row.y, labelWidth, row.height};
 }
 
+// The serial label of a window made by windowShowing, inside its backdrop.
+NSTextField* serialLabelOf(NSWindow* window) {
+    return [[[[[window contentView] subviews] objectAtIndex:0] subviews] objectAtIndex:1];
+}
+
 // What each part of the window must show: a line of ink for the caption, the serial number and
 // the button's title, and three lines, apart, for the info label. A label that drew only its first
 // line, or nothing, fails here.
@@ -200,9 +213,6 @@ TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
 // AppKit draws it itself; on GNUstep, whose own cells clip the text at the label's edge, the
 // label cell draws it. The ellipsis's dots are far lower than the characters before them.
 TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
-    std::string longSerial;
-    for (int i = 0; i < 8; ++i)
-        longSerial += "C02XK1ZHJGH5";
     for (const Appearance& appearance : appearances()) {
         SCOPED_TRACE(appearance.name);
         NSWindow* window = windowShowing(longSerial);
@@ -212,8 +222,7 @@ TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
         ASSERT_GT(end, serialArea.left + serialArea.width / 2) << "the serial fills the label";
 
         // The last character's right half: the ellipsis's dots, or a clipped letter or digit.
-        NSTextField* serialLabel =
-            [[[[[window contentView] subviews] objectAtIndex:0] subviews] objectAtIndex:1];
+        NSTextField* serialLabel = serialLabelOf(window);
         NSDictionary* attributes = [NSDictionary dictionaryWithObject:[serialLabel font]
                                                                forKey:NSFontAttributeName];
         int halfCharacter = static_cast<int>([@"0" sizeWithAttributes:attributes].width / 2 *
@@ -231,12 +240,7 @@ TEST_F(AppKitTest, ATooLongSerialIsDrawnCutWithAnEllipsis) {
 #if defined(GNUSTEP)
 // The label cell's cut: the longest start of the text that fits before the ellipsis.
 TEST_F(AppKitTest, TheLabelCellCutsAtTheLastCharacterThatFits) {
-    std::string longSerial;
-    for (int i = 0; i < 8; ++i)
-        longSerial += "C02XK1ZHJGH5";
-    NSWindow* window = windowShowing(longSerial);
-    NSTextField* serialLabel =
-        [[[[[window contentView] subviews] objectAtIndex:0] subviews] objectAtIndex:1];
+    NSTextField* serialLabel = serialLabelOf(windowShowing(longSerial));
     NSDictionary* attributes = [NSDictionary dictionaryWithObject:[serialLabel font]
                                                            forKey:NSFontAttributeName];
     CGFloat width = NSWidth([[serialLabel cell] titleRectForBounds:[serialLabel bounds]]);

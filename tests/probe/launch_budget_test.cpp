@@ -15,34 +15,33 @@ using Clock = std::chrono::steady_clock;
 
 struct Call {
     std::string path;
-    std::chrono::milliseconds deadline;
+    std::chrono::milliseconds timeLimit;
 };
 
 // A tool stand-in that records each run and takes as long as the run may: a hung tool.
 CommandRunner hungTools(std::vector<Call>& calls) {
     return [&calls](const std::string& path, const std::vector<std::string>&,
                     const ToolLimits& limits) {
-        calls.push_back({path, limits.deadline});
-        std::this_thread::sleep_for(limits.deadline);
+        calls.push_back({path, limits.timeLimit});
+        std::this_thread::sleep_for(limits.timeLimit);
         return std::string();
     };
 }
 
-TEST(LaunchBudget, EachRunGetsItsToolsLimitWhileTheBudgetLasts) {
+TEST(LaunchBudget, ARunKeepsItsOwnLimitWhileTheBudgetLastsLonger) {
     std::vector<Call> calls;
     CommandRunner run = withinBudget(
         [&calls](const std::string& path, const std::vector<std::string>&,
                  const ToolLimits& limits) {
-            calls.push_back({path, limits.deadline});
-            return std::string();
+            calls.push_back({path, limits.timeLimit});
+            return std::string("output");
         },
         Clock::now() + launchBudget);
-    serialNumber(run);
-    modelIdentifier(run);
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].deadline, registryListingTimeLimit);
-    EXPECT_EQ(calls[1].deadline, hardwareReportTimeLimit);
-    EXPECT_EQ(calls[2].deadline, modelQueryTimeLimit);
+    ToolLimits limits;
+    limits.timeLimit = 1234ms;
+    EXPECT_EQ(run("/usr/sbin/sysctl", {"-n", "hw.model"}, limits), "output");
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].timeLimit, 1234ms);
 }
 
 TEST(LaunchBudget, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
@@ -58,8 +57,8 @@ TEST(LaunchBudget, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
     // The listing is cut to the budget, and nothing is left for the others.
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].path, "/usr/sbin/ioreg");
-    EXPECT_GT(calls[0].deadline, 0ms);
-    EXPECT_LE(calls[0].deadline, budget);
+    EXPECT_GT(calls[0].timeLimit, 0ms);
+    EXPECT_LE(calls[0].timeLimit, budget);
     EXPECT_LT(took, budget + 200ms);
 }
 

@@ -117,11 +117,11 @@ TEST(SerialFromHardwareReport, TakesTheLastFieldOfTheFirstUsableLine) {
 }
 
 // Answers each tool path with canned text ("" for a tool it does not know, like a tool that could
-// not start) and records every call and the deadline it was given.
+// not start) and records every call and the time limit it was given.
 struct RecordingRunner {
     std::map<std::string, std::string> outputs;
     std::vector<std::vector<std::string>> calls;
-    std::vector<std::chrono::milliseconds> deadlines;
+    std::vector<std::chrono::milliseconds> timeLimits;
 
     CommandRunner runner() {
         return [this](const std::string& path, const std::vector<std::string>& arguments,
@@ -129,7 +129,7 @@ struct RecordingRunner {
             std::vector<std::string> call = {path};
             call.insert(call.end(), arguments.begin(), arguments.end());
             calls.push_back(call);
-            deadlines.push_back(limits.deadline);
+            timeLimits.push_back(limits.timeLimit);
             auto found = outputs.find(path);
             return found == outputs.end() ? std::string() : found->second;
         };
@@ -205,7 +205,7 @@ TEST(Probes, GiveEachToolItsOwnTimeLimit) {
     modelIdentifier(tools.runner());
     EXPECT_EQ(tools.calls,
               (std::vector<std::vector<std::string>>{registryCall, reportCall, modelCall}));
-    EXPECT_EQ(tools.deadlines,
+    EXPECT_EQ(tools.timeLimits,
               (std::vector<std::chrono::milliseconds>{
                   registryListingTimeLimit, hardwareReportTimeLimit, modelQueryTimeLimit}));
 }

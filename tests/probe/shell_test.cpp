@@ -115,24 +115,10 @@ TEST(Shell, PassesPathAsProgramNameAndEachArgumentVerbatim) {
               fakeTool + "\nargv\na b\n*\n$HOME\n\n'q'\n");
 }
 
+// The decoding itself is tested in utf8_test.cpp; this shows that the output goes through it.
 TEST(Shell, DecodesIllFormedBytesWithOneReplacementPerMaximalSubpart) {
-    struct {
-        const char* why;
-        std::string hex;
-        size_t replacements;
-    } cases[] = {
-        {"0xFF", "41ff42", 1},
-        {"truncated sequence", "41e282", 1},
-        {"overlong form", "c0af", 2},
-        {"surrogate", "eda080", 3},
-        {"above U+10FFFF", "f4908080", 4},
-        {"well-formed", "e282ac", 0},
-    };
-    for (const auto& c : cases) {
-        std::string text = shell(fakeTool, {"hex", c.hex});
-        EXPECT_EQ(count(text, fffd), c.replacements) << c.why;
-    }
-    EXPECT_EQ(shell(fakeTool, {"hex", "41ff42"}), "A" + fffd + "B");
+    EXPECT_EQ(shell(fakeTool, {"hex", "41ff42e282acc0af"}),
+              "A" + fffd + "B\xE2\x82\xAC" + fffd + fffd);
 }
 
 std::multiset<std::string> environmentOf(const std::string& nulSeparated) {
@@ -379,7 +365,9 @@ class Bystander {
 
 TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
     using std::chrono::milliseconds;
-    enum class Ends { atTheDeadline, soonAfterTheToolExits };
+    // When the call returns: at the time limit, or well before it (the tool has exited, or has
+    // written past the output limit).
+    enum class Ends { atTheTimeLimit, beforeTheTimeLimit };
     ScriptFolder folder;
     std::string pidFile = folder.path() + "/pid";
     std::string childPidFile = folder.path() + "/child-pid";
@@ -392,38 +380,37 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
         std::string expected;
         Ends ends;
     } cases[] = {
-        {"never exits", "echo partial; sleep 30", "", Ends::atTheDeadline},
-        {"stops itself", "echo partial; kill -STOP $$", "", Ends::atTheDeadline},
+        {"never exits", "echo partial; sleep 30", "", Ends::atTheTimeLimit},
+        {"stops itself", "echo partial; kill -STOP $$", "", Ends::atTheTimeLimit},
         {"closes stdout and stderr, then sleeps", "echo partial; exec >&- 2>&-; sleep 30", "",
-         Ends::atTheDeadline},
+         Ends::atTheTimeLimit},
         {"joins the caller's process group and never exits",
-         "exec " + fakeTool + " join-group " + std::to_string(getpgrp()), "", Ends::atTheDeadline},
+         "exec " + fakeTool + " join-group " + std::to_string(getpgrp()), "", Ends::atTheTimeLimit},
         {"joins the group of a process it did not start and never exits",
          "exec " + fakeTool + " join-group " + std::to_string(bystander.group()), "",
-         Ends::atTheDeadline},
+         Ends::atTheTimeLimit},
         {"joins a group its own child leads and never exits",
-         "exec " + fakeTool + " join-child-group " + childPidFile, "", Ends::atTheDeadline},
+         "exec " + fakeTool + " join-child-group " + childPidFile, "", Ends::atTheTimeLimit},
         {"exits, leaving a child that holds stdout", "sleep 30 & echo value", "value\n",
-         Ends::soonAfterTheToolExits},
+         Ends::beforeTheTimeLimit},
         {"exits, leaving a child that holds only stderr", "sleep 30 >/dev/null & echo value",
-         "value\n", Ends::soonAfterTheToolExits},
+         "value\n", Ends::beforeTheTimeLimit},
         // What a descendant is still writing when the tool exits is unfinished: only whole lines.
         {"exits while a child in its group is in the middle of a line",
          "echo first; (printf '\"IOPlatformSerialNumber\" = \"C02X'; sleep 30) & sleep 0.1",
-         "first\n", Ends::soonAfterTheToolExits},
+         "first\n", Ends::beforeTheTimeLimit},
         {"exits while a child in a session of its own is in the middle of a line",
          fakeTool + " session-write '\"IOPlatformSerialNumber\" = \"C02X' 2 & sleep 0.1", "",
-         Ends::soonAfterTheToolExits},
+         Ends::beforeTheTimeLimit},
         {"exits while a child writes a byte every 100 ms",
          "echo first; (while :; do printf x; sleep 0.1; done) & sleep 0.15", "first\n",
-         Ends::soonAfterTheToolExits},
+         Ends::beforeTheTimeLimit},
         {"killed by a signal in the middle of a line",
-         "printf '\"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$", "",
-         Ends::soonAfterTheToolExits},
+         "printf '\"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$", "", Ends::beforeTheTimeLimit},
         {"killed by a signal at the end of a line", "echo whole; kill -9 $$", "",
-         Ends::soonAfterTheToolExits},
+         Ends::beforeTheTimeLimit},
         {"1 GiB of 0xFF on stdout", "exec " + fakeTool + " fill ff " + oneGiB, "",
-         Ends::soonAfterTheToolExits},
+         Ends::beforeTheTimeLimit},
     };
     std::set<int> before = openDescriptors();
     for (const auto& c : cases) {
@@ -435,12 +422,12 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
         auto took = std::chrono::steady_clock::now() - start;
 
         EXPECT_EQ(output, c.expected);
-        if (c.ends == Ends::atTheDeadline) {
-            EXPECT_GE(took, testLimits.deadline);
-            EXPECT_LT(took, testLimits.deadline + toolReapMargin + milliseconds(1000));
+        if (c.ends == Ends::atTheTimeLimit) {
+            EXPECT_GE(took, testLimits.timeLimit);
+            EXPECT_LT(took, testLimits.timeLimit + toolReapMargin + milliseconds(1000));
         } else {
-            // Neither the 30 s of the child nor the deadline: the exit grace and a margin.
-            EXPECT_LT(took, testLimits.deadline);
+            // Neither the 30 s of the child nor the time limit: the exit grace and a margin.
+            EXPECT_LT(took, testLimits.timeLimit);
         }
         std::ifstream pidStream(pidFile);
         pid_t toolPid = 0;
@@ -460,17 +447,17 @@ TEST(Shell, ARunGivenNoTimeDoesNotStart) {
     ScriptFolder folder;
     std::string ran = folder.path() + "/ran";
     std::string tool = folder.script("tool", "touch '" + ran + "'; echo value");
-    for (std::chrono::milliseconds deadline :
+    for (std::chrono::milliseconds timeLimit :
          {std::chrono::milliseconds(0), std::chrono::milliseconds(-1)}) {
         ToolLimits limits;
-        limits.deadline = deadline;
+        limits.timeLimit = timeLimit;
         EXPECT_EQ(shell(tool, {}, limits), "");
     }
     EXPECT_FALSE(std::filesystem::exists(ran));
 }
 
 TEST(Shell, OutputUpToTheLimitIsKeptAndOneByteMoreIsRefused) {
-    const ToolLimits limits = {toolDeadline, toolExitGrace, 1u << 20};
+    const ToolLimits limits = {defaultToolTimeLimit, toolExitGrace, 1u << 20};
     const std::string atLimit = std::to_string(limits.outputLimit);
     const std::string pastLimit = std::to_string(limits.outputLimit + 1);
     EXPECT_EQ(shell(fakeTool, {"fill", "41", atLimit}, limits),
