@@ -42,11 +42,13 @@
 }
 
 - (instancetype)initWithToolRunner:(zandrel::ToolRunFunction)runner {
+    self = [super init];
+    if (self == nil)
+        return nil;
     window = nil;
     serial.clear();
     runTool = runner;
     launchBudgetEnd = std::chrono::steady_clock::now() + zandrel::launchBudget;
-    self = [super init];
     return self;
 }
 

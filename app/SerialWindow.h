@@ -9,7 +9,8 @@
 namespace zandrel {
 
 // The window, titled "Zandrel", 560 by 300 points, not resizable, centred and not yet shown.
-// The caller owns it.
+// It takes Command-Q and Command-W itself, closing as its close button does, and Command-C,
+// clicking its content's copy button. The caller owns it.
 NSWindow* makeSerialWindow();
 
 // The window's content, sized to its current content area; each label is given at most

@@ -9,7 +9,7 @@
 #import "app/appkit_compat_gnustep.h"
 #elif __MAC_OS_X_VERSION_MAX_ALLOWED < 140000
 // The standard push-button bezel (1) got this name in the macOS 14 SDK.
-#define NSBezelStylePush NSBezelStyleRounded
+static const NSBezelStyle NSBezelStylePush = NSBezelStyleRounded;
 #endif
 
 // The application argument of delegate callbacks, typed as each system's headers declare it, so

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# Shared by scripts/run, scripts/test and scripts/lint: makes sure what the build needs is there,
+# Shared by scripts/run and scripts/test: makes sure what the build needs is there,
 # Debian's packages on Linux, Homebrew's on macOS. Sourced, not run; bash 3.2 (macOS's own) too.
 
 # Everything a Linux build of the app and its tests needs, by Debian package name.

@@ -7,9 +7,9 @@ namespace zandrel {
 
 namespace {
 
-// How far from its row's median a pixel must be to count as ink. Anti-aliased edges fall below
-// it; the strokes of text in the label colours, in the light and the dark appearance alike, are
-// far above it.
+// How far from the median of the whole area looked at a pixel must be to count as ink. Anti-aliased
+// edges fall below it; the strokes of text in the label colours, in the light and the dark
+// appearance alike, are far above it.
 constexpr float inkContrast = 0.25f;
 
 PixelRect clipped(const Picture& picture, PixelRect area) {
@@ -20,6 +20,7 @@ PixelRect clipped(const Picture& picture, PixelRect area) {
     return {left, top, right - left, bottom - top};
 }
 
+// The area's background: the median of all its pixels, which text covers far less than half of.
 float background(const Picture& picture, PixelRect area) {
     std::vector<float> pixels;
     pixels.reserve(static_cast<std::size_t>(area.width * area.height));
