@@ -28,6 +28,20 @@
 }
 @end
 
+// Counts the copySerial messages it is sent, where the delegate would copy.
+@interface ZandrelCopyCounter : NSObject {
+  @public
+    int copies;
+}
+- (void)copySerial;
+@end
+
+@implementation ZandrelCopyCounter
+- (void)copySerial {
+    ++copies;
+}
+@end
+
 namespace zandrel {
 
 namespace {
@@ -108,6 +122,56 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     EXPECT_EQ([button target], target);
     EXPECT_TRUE(sel_isEqual([button action], @selector(copySerial)));
     EXPECT_EQ([button tag], 0);
+}
+
+NSEvent* keyPress(NSWindow* window, NSString* key, NSEventModifierFlags modifiers) {
+    return [NSEvent keyEventWithType:NSEventTypeKeyDown
+                            location:NSZeroPoint
+                       modifierFlags:modifiers
+                           timestamp:0
+                        windowNumber:[window windowNumber]
+                             context:nil
+                          characters:key
+         charactersIgnoringModifiers:key
+                           isARepeat:NO
+                             keyCode:0];
+}
+
+// The keys a Mac user presses first, which no menu holds: the window answers them itself, as a
+// key equivalent, and leaves every other key to AppKit.
+TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAndNoOtherKey) {
+    const NSEventModifierFlags command = NSEventModifierFlagCommand;
+    struct {
+        const char* why;
+        NSString* key;
+        NSEventModifierFlags modifiers;
+        bool taken;
+        int copies;
+        bool closed;
+    } cases[] = {
+        {"Command-C clicks the copy button", @"c", command, true, 1, false},
+        {"Command-W closes the window", @"w", command, true, 0, true},
+        {"Command-Q closes the window", @"q", command, true, 0, true},
+        {"C alone", @"c", 0, false, 0, false},
+        {"Control-C", @"c", NSEventModifierFlagControl, false, 0, false},
+        {"Command-Shift-C", @"c", command | NSEventModifierFlagShift, false, 0, false},
+        {"Command-Option-Q", @"q", command | NSEventModifierFlagOption, false, 0, false},
+        {"Command-X", @"x", command, false, 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        NSWindow* window = [makeSerialWindow() autorelease];
+        ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
+        [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
+                                                 "MacBookPro18,1", "Version 14.2.1", counter)];
+        [window makeKeyAndOrderFront:nil];
+        EXPECT_EQ(
+            static_cast<bool>([window performKeyEquivalent:keyPress(window, c.key, c.modifiers)]),
+            c.taken);
+        EXPECT_EQ(counter->copies, c.copies);
+        EXPECT_EQ(![window isVisible], c.closed);
+        [window close];
+    }
 }
 
 // Behind the window's content in the pictures, as behind it in the window: the window's own
