@@ -109,7 +109,9 @@ case "$scenario" in
       closed-streams-*)
         set="${scenario#closed-streams-}"
         for stream in 0 1 2; do
-          [[ "$set" == *"$stream"* ]] && closeStreams+=" $stream>&-"
+          if [[ "$set" == *"$stream"* ]]; then
+            closeStreams+=" $stream>&-"
+          fi
         done
         ;;
       command-keys-*)
