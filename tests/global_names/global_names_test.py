@@ -1,43 +1,66 @@
 #!/usr/bin/env python3
 """Compiles each of the project's files again, with Apple's global C names declared ahead of it
 (apple_global_names.h), and fails on any file where one of ours clashes with them, as it would
-on macOS, where AppKit's umbrella header brings them in.
+on macOS, where AppKit's umbrella header brings them in. Each file is compiled twice: with the
+build's own compiler and flags, and with clang, macOS's compiler, which rejects some code that
+g++ takes (Objective-C declared inside a C++ namespace, say).
 
 Usage: global_names_test.py COMPILE_COMMANDS SOURCE_FOLDER
 Takes the files and their commands from CMake's compile_commands.json, only those under
-SOURCE_FOLDER (not the build's generated ones), and checks their syntax only."""
+SOURCE_FOLDER (not the build's generated ones), and checks their syntax only, warnings as errors
+as in the build."""
 import concurrent.futures
-import json
 import os
 import shlex
+import shutil
 import subprocess
 import sys
+import json
 
 # Built only on Linux, against X11, whose own headers name a type Cursor.
 LINUX_ONLY = {"tools/close_window.cpp"}
+HEADER = os.path.join(os.path.dirname(os.path.realpath(__file__)), "apple_global_names.h")
 
 
-def check(entry, header):
-    arguments = entry.get("arguments") or shlex.split(entry["command"])
-    kept = []
-    skip = False
+def syntaxCheck(arguments):
+    """The compile command without its outputs, checking syntax only, beside Apple's names."""
+    kept, skip = [], False
     for argument in arguments:
         if skip:
             skip = False
-        elif argument == "-o":
+        elif argument in ("-o", "-MF", "-MT", "-MQ"):
             skip = True
-        elif argument.startswith(("-MD", "-MF", "-MT", "-MQ")) or argument == "-c":
-            skip = argument in ("-MF", "-MT", "-MQ")
-        else:
+        elif argument not in ("-c", "-MD"):
             kept.append(argument)
-    command = kept + ["-fsyntax-only", "-include", header]
-    result = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
-    return result.returncode, result.stderr
+    return kept + ["-fsyntax-only", "-include", HEADER]
+
+
+def withClang(command, path):
+    """The same command with clang++. On Linux its Objective-C is GNUstep's, on the GNU runtime
+    whose headers come with g++; clang does not know some of g++'s warning names."""
+    clang = ["clang++"] + command[1:] + ["-Wno-unknown-warning-option"]
+    if path.endswith(".mm"):
+        gccHeaders = subprocess.run(["g++", "-print-file-name=include"], capture_output=True,
+                                    text=True).stdout.strip()
+        clang += ["-fobjc-runtime=gcc", "-isystem", gccHeaders]
+    return clang
+
+
+def check(entry, path):
+    command = syntaxCheck(entry.get("arguments") or shlex.split(entry["command"]))
+    errors = []
+    for compiler in (command, withClang(command, path)):
+        result = subprocess.run(compiler, cwd=entry["directory"], capture_output=True, text=True)
+        if result.returncode != 0:
+            errors.append(f"{os.path.basename(compiler[0])}:\n{result.stderr}")
+    return errors
 
 
 def main():
     commands, source = sys.argv[1], os.path.realpath(sys.argv[2])
-    header = os.path.join(os.path.dirname(os.path.realpath(__file__)), "apple_global_names.h")
+    if shutil.which("clang++") is None:
+        print("FAILED: clang++ is not installed")
+        return 1
     with open(commands) as file:
         entries = json.load(file)
     chosen = {}
@@ -46,21 +69,23 @@ def main():
         relative = os.path.relpath(path, source)
         if relative.startswith("..") or relative.startswith("build") or relative in LINUX_ONLY:
             continue
-        chosen.setdefault(relative, entry)  # a file built into two targets is checked once
+        chosen.setdefault(relative, (entry, path))  # a file built into two targets is checked once
     if not chosen:
         print("FAILED: no files to check in", commands)
         return 1
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
-        results = pool.map(lambda item: (item[0], check(item[1], header)), sorted(chosen.items()))
-        for relative, (status, errors) in results:
-            if status == 0:
+        items = sorted(chosen.items())
+        results = pool.map(lambda item: (item[0], check(*item[1])), items)
+        for relative, errors in results:
+            if not errors:
                 print("ok:", relative)
             else:
                 failed += 1
                 print("FAILED:", relative)
-                print(errors)
-    print(f"{len(chosen) - failed} of {len(chosen)} files compile beside Apple's global names")
+                print("\n".join(errors))
+    print(f"{len(chosen) - failed} of {len(chosen)} files compile with g++ and clang beside "
+          "Apple's global names")
     return 1 if failed else 0
 
 
