@@ -9,10 +9,10 @@
 #include <chrono>
 #include <string>
 
+namespace zandrel {
 // How the delegate's probes run a tool: `shell`, or a stand-in with the same signature. A plain
 // function pointer rather than a CommandRunner, because g++ cannot write a std::function into
 // the class's Objective-C type encoding.
-namespace zandrel {
 typedef std::string (*ToolRunFunction)(const std::string& path,
                                        const std::vector<std::string>& arguments,
                                        const ToolLimits& limits);

@@ -47,11 +47,14 @@ std::optional<std::string> nonEmpty(std::string_view value) {
     return std::string(value);
 }
 
+// What a hardware report's serial-number line contains.
+constexpr std::string_view serialNumberKey = "Serial Number";
+
 // Whether a hardware report line's "Serial Number" at `key` names a part of the machine rather
 // than the machine: "Serial Number (processor tray):" on a Mac Pro, say. Only a bare key and
 // "(system)" name the machine itself.
 bool namesAPart(std::string_view line, std::size_t key) {
-    std::string_view rest = line.substr(key + std::string_view("Serial Number").size());
+    std::string_view rest = line.substr(key + serialNumberKey.size());
     rest = trim(rest, TrimClass::blanks);
     if (rest.empty() || rest.front() != '(')
         return false;
@@ -76,7 +79,7 @@ std::optional<std::string> extractValue(std::string_view text, std::string_view 
 
 std::optional<std::string> serialFromHardwareReport(std::string_view report) {
     return firstFromLines(report, [](std::string_view line) -> std::optional<std::string> {
-        std::size_t key = line.find("Serial Number");
+        std::size_t key = line.find(serialNumberKey);
         if (key == std::string_view::npos || namesAPart(line, key))
             return std::nullopt;
         std::size_t lastColon = line.rfind(':');

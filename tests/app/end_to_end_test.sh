@@ -234,7 +234,8 @@ case "$scenario" in
   slow-report)
     check "the window waits for the slow report" "true" "$(atLeast $((slowReportSeconds * 1000)))"
     ;;
-  huge-serial | listing | fallback | no-tools)
+  all-hung) ;; # bounded by the launch budget alone, above
+  *)
     check "the window is drawn within seconds" "true" "$(within 5000)"
     ;;
 esac

@@ -10,12 +10,12 @@ Takes the files and their commands from CMake's compile_commands.json, only thos
 SOURCE_FOLDER (not the build's generated ones), and checks their syntax only, warnings as errors
 as in the build."""
 import concurrent.futures
+import json
 import os
 import shlex
 import shutil
 import subprocess
 import sys
-import json
 
 # Built only on Linux, against X11, whose own headers name a type Cursor.
 LINUX_ONLY = {"tools/close_window.cpp"}
@@ -35,21 +35,19 @@ def syntaxCheck(arguments):
     return kept + ["-fsyntax-only", "-include", HEADER]
 
 
-def withClang(command, path):
+def withClang(command, path, gccHeaders):
     """The same command with clang++. On Linux its Objective-C is GNUstep's, on the GNU runtime
-    whose headers come with g++; clang does not know some of g++'s warning names."""
+    whose headers (in gccHeaders) come with g++; clang does not know some of g++'s warning names."""
     clang = ["clang++"] + command[1:] + ["-Wno-unknown-warning-option"]
     if path.endswith(".mm"):
-        gccHeaders = subprocess.run(["g++", "-print-file-name=include"], capture_output=True,
-                                    text=True).stdout.strip()
         clang += ["-fobjc-runtime=gcc", "-isystem", gccHeaders]
     return clang
 
 
-def check(entry, path):
+def check(entry, path, gccHeaders):
     command = syntaxCheck(entry.get("arguments") or shlex.split(entry["command"]))
     errors = []
-    for compiler in (command, withClang(command, path)):
+    for compiler in (command, withClang(command, path, gccHeaders)):
         result = subprocess.run(compiler, cwd=entry["directory"], capture_output=True, text=True)
         if result.returncode != 0:
             errors.append(f"{os.path.basename(compiler[0])}:\n{result.stderr}")
@@ -61,6 +59,8 @@ def main():
     if shutil.which("clang++") is None:
         print("FAILED: clang++ is not installed")
         return 1
+    gccHeaders = subprocess.run(["g++", "-print-file-name=include"], capture_output=True,
+                                text=True).stdout.strip()
     with open(commands) as file:
         entries = json.load(file)
     chosen = {}
@@ -76,7 +76,7 @@ def main():
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         items = sorted(chosen.items())
-        results = pool.map(lambda item: (item[0], check(*item[1])), items)
+        results = pool.map(lambda item: (item[0], check(*item[1], gccHeaders)), items)
         for relative, errors in results:
             if not errors:
                 print("ok:", relative)
