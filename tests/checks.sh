@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# The checks of the shell tests, sourced by them: each check prints "ok" or "FAILED" with what was
-# expected and what came, and counts its failures in `failures`.
+# The shell tests' helpers, sourced by them: checks, each printing "ok" or "FAILED" with what was
+# expected and what came and counting its failures in `failures`; and skips.
 
 failures=0
 
@@ -14,4 +14,22 @@ check() {
     echo "  actual:   $(printf '%q' "$3")"
     failures=$((failures + 1))
   fi
+}
+
+# Skips the test (exit 77, which CTest reports as skipped), except in CI, where everything the
+# test needs is installed and a skip would hide a failure.
+skipTest() {
+  echo "SKIPPED: $*"
+  if [ "${CI:-}" = "true" ]; then
+    echo "CI must run this test." >&2
+    exit 1
+  fi
+  exit 77
+}
+
+requireCommands() {
+  local command
+  for command in "$@"; do
+    command -v "$command" >/dev/null || skipTest "$command is not installed"
+  done
 }

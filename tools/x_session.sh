@@ -2,41 +2,24 @@
 # A private X session for running the app without a display, sourced by scripts/run and the
 # app's tests: an Xvfb server, GNUstep's pasteboard and notification daemons bound to it, and a
 # home folder of its own, all removed again by endXSession. Sets DISPLAY, HOME and TEMP.
+# startXSession returns non-zero when the session cannot start, with what failed in
+# xSessionProblem; the caller says so (scripts/run) or skips (the tests).
 
-# Skips the test (exit 77, which CTest reports as skipped), except in CI, where everything the
-# test needs is installed and a skip would hide a failure.
-skipTest() {
-  echo "SKIPPED: $*"
-  if [ "${CI:-}" = "true" ]; then
-    echo "CI must run this test." >&2
-    exit 1
-  fi
-  exit 77
-}
-
-requireCommands() {
-  local command
-  for command in "$@"; do
-    command -v "$command" >/dev/null || skipTest "$command is not installed"
-  done
-}
-
-# Runs COMMAND every tenth of a second until it succeeds or SECONDS have passed; returns its last
-# status. Usage: waitUntil SECONDS COMMAND [ARGUMENT...]
-waitUntil() {
-  local seconds=$1
-  shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.1
-  done
-}
+source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
 
 xSessionPids=()
 
+xSessionProblem=""
+
+# shellcheck disable=SC2034 # xSessionProblem is read by the callers
 startXSession() {
-  requireCommands Xvfb gpbs gdnc base64
+  local command
+  for command in Xvfb gpbs gdnc base64; do
+    if ! command -v "$command" >/dev/null; then
+      xSessionProblem="$command is not installed"
+      return 1
+    fi
+  done
   xSessionHome=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-x.XXXXXX")
   export HOME="$xSessionHome"
   export GNUSTEP_USER_ROOT="$xSessionHome/GNUstep"
@@ -49,7 +32,10 @@ startXSession() {
   local displayFile="$xSessionHome/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >"$xSessionHome/xvfb.log" 2>&1 &
   xSessionPids+=($!)
-  waitUntil 10 test -s "$displayFile" || skipTest "Xvfb did not start: $(cat "$xSessionHome/xvfb.log")"
+  if ! waitUntil 10 test -s "$displayFile"; then
+    xSessionProblem="Xvfb did not start: $(cat "$xSessionHome/xvfb.log")"
+    return 1
+  fi
   DISPLAY=":$(cat "$displayFile")"
   export DISPLAY
   # The app would start these itself on first use, as daemons that outlive it; started here, they
@@ -59,8 +45,10 @@ startXSession() {
   xSessionPids+=($!)
   gpbs --no-fork >"$xSessionHome/gpbs.log" 2>&1 &
   xSessionPids+=($!)
-  waitUntil 20 gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer ||
-    skipTest "gdnc and gpbs did not start: $(cat "$xSessionHome/gdnc.log" "$xSessionHome/gpbs.log")"
+  if ! waitUntil 20 gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer; then
+    xSessionProblem="gdnc and gpbs did not start: $(cat "$xSessionHome/gdnc.log" "$xSessionHome/gpbs.log")"
+    return 1
+  fi
 }
 
 # Whether every NAME is registered with GNUstep's name server of this session: a file named by
@@ -74,10 +62,10 @@ gnustepNamesRegistered() {
 
 endXSession() {
   local pid
-  for pid in "${xSessionPids[@]}"; do
+  for pid in ${xSessionPids[@]+"${xSessionPids[@]}"}; do
     kill "$pid" 2>/dev/null || true
   done
-  for pid in "${xSessionPids[@]}"; do
+  for pid in ${xSessionPids[@]+"${xSessionPids[@]}"}; do
     wait "$pid" 2>/dev/null || true
   done
   xSessionPids=()

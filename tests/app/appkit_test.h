@@ -191,15 +191,18 @@ inline Picture pictureOf(NSBitmapImageRep* bitmap) {
 }
 
 // Keeps the bitmap as a PNG named `name` in the folder that ZANDREL_ARTIFACTS names, for people to
-// look at; nothing when it names none.
+// look at, its name after ZANDREL_ARTIFACT_PREFIX (the preset's, so presets keep pictures side by
+// side); nothing when no folder is named.
 inline void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
     const char* folder = std::getenv("ZANDREL_ARTIFACTS");
     if (folder == nullptr || *folder == '\0')
         return;
+    const char* prefix = std::getenv("ZANDREL_ARTIFACT_PREFIX");
     std::filesystem::create_directories(folder);
     NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
                                        properties:[NSDictionary dictionary]];
-    std::string path = (std::filesystem::path(folder) / name).string();
+    std::string path =
+        (std::filesystem::path(folder) / ((prefix != nullptr ? prefix : "") + name)).string();
     EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
 }
 

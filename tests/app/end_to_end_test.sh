@@ -3,10 +3,13 @@
 # The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
 # system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
 # Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
-# and that closing the window ends the program cleanly. Keeps a screenshot in ARTIFACTS.
+# and that closing the window ends the program cleanly. Keeps a screenshot in the folder that
+# ZANDREL_ARTIFACTS names, its name after ZANDREL_ARTIFACT_PREFIX.
 #
-# Usage: end_to_end_test.sh SCENARIO ZANDREL TOOLS ARTIFACTS, where TOOLS is the folder of the
-# built helper programs and SCENARIO is one of
+# Usage: end_to_end_test.sh SCENARIO BOUNDS ZANDREL TOOLS, where TOOLS is the folder of the built
+# helper programs, BOUNDS is `timed` to check how long the window took against the product's
+# bounds or `untimed` to leave the wall-clock figures out (a sanitizer build, or a scenario whose
+# subject is not time), and SCENARIO is one of
 #   listing        the registry listing gives the serial
 #   fallback       the listing's serial is empty; the hardware report gives it
 #   no-tools       no tool exists
@@ -21,7 +24,8 @@
 #   command-keys-KEY
 #                  as listing, copying with Command-C and closing with Command-KEY, q or w
 set -euo pipefail
-scenario=$1 app=$2 helpers=$3 artifacts=$4
+scenario=$1 bounds=$2 app=$3 helpers=$4
+artifacts=${ZANDREL_ARTIFACTS:-} artifactPrefix=${ZANDREL_ARTIFACT_PREFIX:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/x_session.sh"
 source "$here/../checks.sh"
@@ -38,6 +42,13 @@ clipboardOwnerPid=""
 cleanup() {
   if [ -n "$appPid" ]; then
     kill -9 "$appPid" 2>/dev/null || true
+  fi
+  # Each fixture tool leads a process group of its own; an interrupted run leaves them to us.
+  if [ -s "${groupLog:-}" ]; then
+    local group
+    while read -r group; do
+      kill -9 -- "-$group" 2>/dev/null || true
+    done <"$groupLog"
   fi
   if [ -n "$clipboardOwnerPid" ]; then
     kill "$clipboardOwnerPid" 2>/dev/null || true
@@ -89,8 +100,10 @@ report='Hardware:
       Serial Number (system): C02FALLBACK1
       Hardware UUID: 5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37'
 
-# A tool that hangs, leaving a process of its own group behind that holds its pipes.
-hang="sleep 3600 & exec sleep 3600"
+# A tool that hangs, leaving a process of its own group behind that holds its pipes; for seconds
+# past the launch budget, so that nothing of a run that went wrong outlives it for long.
+hangSeconds=$((launchBudgetMs / 1000 + 10))
+hang="sleep $hangSeconds & exec sleep $hangSeconds"
 # The window may take the launch budget and start-up; waiting longer only makes a failure slow.
 secondsToWindow=$((launchBudgetMs / 1000 + 10))
 
@@ -181,7 +194,7 @@ $(printing "$listingEnd")"
     # A process the listing left in its group has written the start of the serial's line when the
     # listing exits, and never writes the rest: no part of it may pass for the serial.
     writeScript ioreg "$(printing "$listingStart")
-(printf '      \"IOPlatformSerialNumber\" = \"C02X'; exec sleep 3600) &
+(printf '      \"IOPlatformSerialNumber\" = \"C02X'; exec sleep $hangSeconds) &
 sleep 0.2"
     writeTool system_profiler "$report"
     writeTool sysctl "MacBookPro18,1"
@@ -194,7 +207,7 @@ sleep 0.2"
     ;;
 esac
 
-startXSession
+startXSession || skipTest "$xSessionProblem"
 # Something else owns the clipboard first; xclip serves it until the app takes it over.
 echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 clipboardOwnerPid=$!
@@ -203,9 +216,12 @@ staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" =
 waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 
 millisecondsNow() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
+# The CPUs' busy and total time since boot, in clock ticks, from the first line of /proc/stat.
+cpuTicks() { awk '/^cpu / {print $2 + $3 + $4 + $7 + $8 + $9, $2 + $3 + $4 + $5 + $6 + $7 + $8 + $9; exit}' /proc/stat; }
 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 started=$(millisecondsNow)
+read -r busyAtStart totalAtStart < <(cpuTicks)
 # The app starts with the streams in closeStreams closed ("0>&- 1>&-", say), or none.
 # shellcheck disable=SC2016 # the inner sh expands $1, $2 and $3
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
@@ -220,23 +236,42 @@ if [ -z "$window" ]; then
   exit 1
 fi
 tookMs=$(($(millisecondsNow) - started))
-echo "the window was drawn $tookMs ms after the start"
+# What the time is read beside: how busy the machine was while the window came, and how much of
+# that was the app's own work (unshare and sh exec into it, so its process is appPid).
+read -r busyAtWindow totalAtWindow < <(cpuTicks)
+ticksPerSecond=$(getconf CLK_TCK)
+appCpuMs=$(awk -v hz="$ticksPerSecond" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz)}' "/proc/$appPid/stat")
+busyPercent=$((100 * (busyAtWindow - busyAtStart) / (totalAtWindow - totalAtStart + 1)))
+echo "the window was drawn $tookMs ms after the start; meanwhile the machine's CPUs were" \
+  "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
+  "$appCpuMs ms of CPU time"
 within() { [ "$tookMs" -le "$1" ] && echo true; }
 atLeast() { [ "$tookMs" -ge "$1" ] && echo true; }
-# The launch budget, the start-up around it and the time to see the window drawn.
-windowBoundMs=$((launchBudgetMs + 2000))
-check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBoundMs")"
+if [ "$bounds" = timed ]; then
+  # The launch budget, the start-up around it and the time to see the window drawn.
+  windowBoundMs=$((launchBudgetMs + 2000))
+  check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBoundMs")"
+  case "$scenario" in
+    hung-listing)
+      check "the window waits for the listing runs no longer than their limits" "true" \
+        "$(within $((2 * (registryListingTimeLimitMs + toolReapMarginMs) + 3000)))"
+      ;;
+    slow-report) ;; # below
+    all-hung) ;;    # bounded by the launch budget alone, above
+    *)
+      check "the window is drawn within seconds" "true" "$(within 5000)"
+      ;;
+  esac
+else
+  echo "not timed: the wall-clock bounds are checked by the default build's timed scenarios"
+fi
+# A lower bound holds however busy the machine is.
 case "$scenario" in
   hung-listing)
-    check "the window waits out both listing runs, and no more" "true|true" \
-      "$(atLeast $((2 * registryListingTimeLimitMs)))|$(within $((2 * (registryListingTimeLimitMs + toolReapMarginMs) + 3000)))"
+    check "the window waits out both listing runs" "true" "$(atLeast $((2 * registryListingTimeLimitMs)))"
     ;;
   slow-report)
     check "the window waits for the slow report" "true" "$(atLeast $((slowReportSeconds * 1000)))"
-    ;;
-  all-hung) ;; # bounded by the launch budget alone, above
-  *)
-    check "the window is drawn within seconds" "true" "$(within 5000)"
     ;;
 esac
 
@@ -258,8 +293,12 @@ if [ -n "$expectedCalls" ]; then
     "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
 fi
 
-mkdir -p "$artifacts"
-screenshot="$artifacts/end_to_end-$scenario.png"
+if [ -n "$artifacts" ]; then
+  mkdir -p "$artifacts"
+  screenshot="$artifacts/${artifactPrefix}end_to_end-$scenario.png"
+else
+  screenshot="$work/end_to_end-$scenario.png"
+fi
 import -window root "$screenshot"
 echo "screenshot: $screenshot"
 

@@ -1,6 +1,7 @@
 #include "probe/launch_budget.h"
 
 #include "tests/probe/script_folder.h"
+#include "tests/probe/timing_report.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ TEST(LaunchBudget, ARunKeepsItsOwnLimitWhileTheBudgetLastsLonger) {
     EXPECT_EQ(calls[0].timeLimit, 1234ms);
 }
 
-TEST(LaunchBudget, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
+TEST(LaunchBudgetTiming, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
     std::vector<Call> calls;
     const auto budget = 300ms;
     auto start = Clock::now();
@@ -59,10 +60,10 @@ TEST(LaunchBudget, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
     EXPECT_EQ(calls[0].path, "/usr/sbin/ioreg");
     EXPECT_GT(calls[0].timeLimit, 0ms);
     EXPECT_LE(calls[0].timeLimit, budget);
-    EXPECT_LT(took, budget + 200ms);
+    EXPECT_LT(took, budget + 200ms) << timingReport(took);
 }
 
-TEST(LaunchBudget, BoundsTheRealRunnerWhenEveryToolHangs) {
+TEST(LaunchBudgetTiming, BoundsTheRealRunnerWhenEveryToolHangs) {
     ScriptFolder folder;
     for (const char* name : {"ioreg", "system_profiler", "sysctl"})
         folder.script(name, "echo partial; sleep 30 & exec sleep 30");
@@ -77,7 +78,8 @@ TEST(LaunchBudget, BoundsTheRealRunnerWhenEveryToolHangs) {
     EXPECT_EQ(serialNumber(run), missingValueText);
     EXPECT_EQ(hardwareUUID(run), missingValueText);
     EXPECT_EQ(modelIdentifier(run), "");
-    EXPECT_LT(Clock::now() - start, budget + toolReapMargin);
+    auto took = Clock::now() - start;
+    EXPECT_LT(took, budget + toolReapMargin) << timingReport(took);
 }
 
 } // namespace

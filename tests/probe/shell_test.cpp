@@ -1,6 +1,7 @@
 #include "probe/shell.h"
 
 #include "tests/probe/script_folder.h"
+#include "tests/probe/timing_report.h"
 
 #include <gtest/gtest.h>
 
@@ -200,7 +201,7 @@ TEST(Shell, ChildStartsWithDefaultSignalsAndAnEmptyMask) {
 
 void onTimer(int) {}
 
-TEST(Shell, SignalsArrivingDuringTheCallDoNotCutItShort) {
+TEST(ShellTiming, SignalsArrivingDuringTheCallDoNotCutItShort) {
     struct sigaction action = {};
     struct sigaction previous;
     action.sa_handler = onTimer; // no SA_RESTART: every blocking call sees EINTR
@@ -217,7 +218,8 @@ TEST(Shell, SignalsArrivingDuringTheCallDoNotCutItShort) {
     setitimer(ITIMER_REAL, &off, nullptr);
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_EQ(output, "begin\nend\n");
-    EXPECT_LT(took, std::chrono::seconds(2)) << "the tool's exit was seen late";
+    EXPECT_LT(took, std::chrono::seconds(2))
+        << "the tool's exit was seen late; " << timingReport(took);
     EXPECT_FALSE(hasUnreapedChild());
 }
 
@@ -363,7 +365,7 @@ class Bystander {
     pid_t pid_ = -1;
 };
 
-TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
+TEST(ShellTiming, HostileToolsCannotHoldFloodOrFoolTheCall) {
     using std::chrono::milliseconds;
     // When the call returns: at the time limit, or well before it (the tool has exited, or has
     // written past the output limit).
@@ -424,10 +426,11 @@ TEST(Shell, HostileToolsCannotHoldFloodOrFoolTheCall) {
         EXPECT_EQ(output, c.expected);
         if (c.ends == Ends::atTheTimeLimit) {
             EXPECT_GE(took, testLimits.timeLimit);
-            EXPECT_LT(took, testLimits.timeLimit + toolReapMargin + milliseconds(1000));
+            EXPECT_LT(took, testLimits.timeLimit + toolReapMargin + milliseconds(1000))
+                << timingReport(took);
         } else {
             // Neither the 30 s of the child nor the time limit: the exit grace and a margin.
-            EXPECT_LT(took, testLimits.timeLimit);
+            EXPECT_LT(took, testLimits.timeLimit) << timingReport(took);
         }
         std::ifstream pidStream(pidFile);
         pid_t toolPid = 0;

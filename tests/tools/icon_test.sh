@@ -4,7 +4,6 @@
 # the artwork rendered afresh, within a small tolerance (a new librsvg may round edges anew).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
-source "$top/tools/x_session.sh" # for requireCommands, which skips the test outside CI
 source "$top/tests/checks.sh"
 requireCommands rsvg-convert identify compare python3
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The JUnit summary against a real CTest report of a passing, a failing and a skipped test.
+# The JUnit summary against a real CTest report of a passing, a failing and skipped tests: the
+# counts, and each reason for a skip once with how many tests it skipped.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 summary="$here/../../tools/junit_summary.sh"
@@ -14,16 +15,23 @@ project(summary NONE)
 enable_testing()
 add_test(NAME passes COMMAND sh -c "exit 0")
 add_test(NAME fails COMMAND sh -c "exit 1")
-add_test(NAME skips COMMAND sh -c "exit 77")
-set_tests_properties(skips PROPERTIES SKIP_RETURN_CODE 77)
+add_test(NAME skips COMMAND sh -c "echo 'SKIPPED: needs root & a <namespace>'; exit 77")
+add_test(NAME skips-too COMMAND sh -c "echo starting; echo 'SKIPPED: needs root & a <namespace>'; exit 77")
+add_test(NAME skips-else COMMAND sh -c "echo 'SKIPPED: xclip is not installed'; exit 77")
+add_test(NAME skips-silently COMMAND sh -c "exit 77")
+set_tests_properties(skips skips-too skips-else skips-silently PROPERTIES SKIP_RETURN_CODE 77)
 CMAKE
 cmake -S "$work/project" -B "$work/build" >/dev/null
 (cd "$work/build" && ctest --output-junit "$work/report.xml" >/dev/null 2>&1) || true
 touch "$work/pictures/window-light.png"
 
 status=0
-line=$("$summary" "$work/report.xml") || status=$?
-check "the line counts each kind" "1 passed, 1 failed, 1 skipped|1" "$line|$status"
+lines=$("$summary" "$work/report.xml") || status=$?
+check "each reason once with its count, the commonest first, then the counts" \
+  "skipped 2: needs root & a <namespace>
+skipped 1: no reason given (see the test log)
+skipped 1: xclip is not installed
+1 passed, 1 failed, 4 skipped|1" "$lines|$status"
 
 markdown=$("$summary" --markdown "$work/pictures" "$work/report.xml" || true)
 hasLine() { grep -qxF -- "$1" <<<"$markdown" && echo true; }

@@ -5,7 +5,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ci/notary_answer.sh"
 source "$here/../checks.sh"
-source "$here/../../tools/x_session.sh" # for requireCommands, which skips the test outside CI
 requireCommands jq
 answers="$here/notary"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-notary.XXXXXX")

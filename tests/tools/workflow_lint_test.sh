@@ -5,7 +5,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lint="$here/../../tools/workflow_lint"
 source "$here/../checks.sh"
-source "$here/../../tools/x_session.sh" # for skipTest, which skips the test outside CI
 command -v node >/dev/null || skipTest "node is not installed"
 [ -d "$lint/node_modules/yaml" ] || skipTest "the workflow checkers are not installed (scripts/lint installs them)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-workflow.XXXXXX")

@@ -1,0 +1,19 @@
+# Tests that assert a wall-clock bound measure the product only where nothing else of the suite
+# competes for the CPU. They carry the label `timed` and claim two processors each, so a CTest run
+# gives each of them cores of its own; scripts/test runs them after everything else, alone.
+
+# Marks the given CTest tests as timed.
+function(zandrel_timed_tests)
+  set_tests_properties(${ARGN} PROPERTIES LABELS timed PROCESSORS 2)
+endfunction()
+
+# gtest_discover_tests for TARGET, where the test suites whose names end in `Timing` are the
+# timed ones. Further arguments go to both discoveries (TEST_PREFIX, say). Listing the tests runs
+# each new binary once at build time; a freshly linked binary can take seconds to start the first
+# time (macOS checks it), more than CMake's 5 s default allows.
+function(zandrel_discover_tests target)
+  gtest_discover_tests(${target} TEST_FILTER "-*Timing.*" ${ARGN}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+  gtest_discover_tests(${target} TEST_FILTER "*Timing.*" ${ARGN}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS timed PROCESSORS 2)
+endfunction()

@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# The test command (scripts/test) in a scratch copy of the project, with stand-ins for cmake,
+# ctest, the lint and the setup: INT to its process group (Ctrl-C) and TERM to it stop it within
+# seconds with status 130 and 143, leaving nothing it started running and no temporary folder; a
+# report left by an earlier run never reaches the last line, which names a build that failed.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+source "$here/../checks.sh"
+source "$top/tools/wait_until.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-test-command.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+# The project as scripts/test sees it: the command and the summary as they are, the rest stand-ins.
+tree="$work/tree"
+mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/tmp"
+cp "$top/scripts/test" "$tree/scripts/"
+cp "$top/tools/junit_summary.sh" "$tree/tools/"
+cat >"$tree/scripts/setup.sh" <<'SETUP'
+# shellcheck shell=bash
+requireBuildTools() { :; }
+parallelJobs() { echo 2; }
+SETUP
+printf '#!/bin/sh\necho "Lint: stand-in"\n' >"$tree/scripts/lint"
+
+# The stand-ins record the process id of everything they start in $work/started, and hang where
+# STANDIN_HANG says (build or tests), each leaving a child behind in their group.
+cat >"$work/bin/cmake" <<'CMAKE'
+#!/usr/bin/env bash
+set -eu
+case "$1" in
+  --list-presets) printf '  "%s" - stand-in\n' fuzz default sanitize; exit 0 ;;
+  --build) preset=$3 ;;
+  --preset) exit 0 ;;
+esac
+echo $$ >>"$STANDIN_WORK/started"
+if [ "${STANDIN_HANG:-}" = build ]; then
+  sleep 300 &
+  echo $! >>"$STANDIN_WORK/started"
+  touch "$STANDIN_WORK/hanging"
+  wait
+fi
+[ "$preset" != "${STANDIN_FAIL_BUILD:-}" ] || { echo "stand-in: $preset does not build"; exit 1; }
+CMAKE
+cat >"$work/bin/ctest" <<'CTEST'
+#!/usr/bin/env bash
+set -eu
+echo $$ >>"$STANDIN_WORK/started"
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --preset) preset=$2; shift ;;
+    --output-junit) report=$2; shift ;;
+  esac
+  shift
+done
+if [ "${STANDIN_HANG:-}" = tests ]; then
+  sleep 300 &
+  echo $! >>"$STANDIN_WORK/started"
+  touch "$STANDIN_WORK/hanging"
+  wait
+fi
+printf '<testsuite>\n<testcase name="%s.one" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
+  "$preset" >"$report"
+echo "1/1 Test #1: $preset.one ... Passed"
+CTEST
+chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"*
+
+# Runs the command in a process group of its own, as a shell runs a command line, and sets
+# `commandPid`; its output goes to $work/output.
+startCommand() {
+  rm -f "$work/started" "$work/hanging"
+  set -m
+  env PATH="$work/bin:$PATH" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test" \
+    >"$work/output" 2>&1 &
+  set +m
+  commandPid=$!
+}
+commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
+anyStartedAlive() {
+  local pid
+  while read -r pid; do
+    kill -0 "$pid" 2>/dev/null && return 0
+  done <"$work/started"
+  return 1
+}
+
+# HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it)
+# or to the command alone (TERM, as kill sends it).
+while read -r hang signal target expectedStatus; do
+  startCommand env STANDIN_HANG="$hang"
+  waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
+  sent=$SECONDS
+  if [ "$target" = group ]; then kill -s "$signal" -- "-$commandPid"; else kill -s "$signal" "$commandPid"; fi
+  waitUntil 15 commandEnded || true
+  status=timeout
+  if commandEnded; then
+    status=0
+    wait "$commandPid" || status=$?
+  else
+    kill -9 -- "-$commandPid" 2>/dev/null || true
+  fi
+  took=$((SECONDS - sent))
+  check "$signal to the $target during the $hang: the command ends with $expectedStatus" \
+    "$expectedStatus" "$status"
+  check "... within seconds (it took $took s)" "true" "$([ "$took" -le 10 ] && echo true)"
+  check "... saying once that it was interrupted" "1" "$(grep -c '^Interrupted' "$work/output")"
+  check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
+  check "... nor a temporary folder" "" "$(ls -A "$work/tmp")"
+done <<'CASES'
+build INT group 130
+tests INT group 130
+tests TERM command 143
+CASES
+
+# A report from an earlier run, which must not be counted, and a sanitize build that fails.
+mkdir -p "$tree/build/artifacts"
+printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
+  >"$tree/build/artifacts/junit-sanitize.xml"
+startCommand env STANDIN_FAIL_BUILD=sanitize
+waitUntil 30 commandEnded || true
+status=0
+wait "$commandPid" || status=$?
+check "a failed build fails the command" "1" "$status"
+check "the last line counts this run's tests alone and names the failed build" \
+  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+check "the earlier run's report is gone" "" "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+
+if [ "$failures" -ne 0 ]; then
+  echo "--- the last run's output"
+  cat "$work/output"
+  exit 1
+fi
+echo "test command: all checks passed"
