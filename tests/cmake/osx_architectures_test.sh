@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # macOS: architectures given by hand on the first configure are kept for the app, while the tests
-# are still built for the host alone. Usage: osx_architectures_test.sh SOURCE_FOLDER
+# are still built for the host alone, whichever generator CMAKE_GENERATOR picks.
+# Usage: osx_architectures_test.sh SOURCE_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
@@ -12,11 +13,23 @@ if [ "$(uname -m)" = arm64 ]; then asked=x86_64; else asked=arm64; fi
 cmake -S "$1" -B "$work" -DCMAKE_OSX_ARCHITECTURES="$asked" >"$work.log" 2>&1 ||
   { cat "$work.log"; rm -f "$work.log"; exit 1; }
 rm -f "$work.log"
-flagsOf() { cat "$work/$1/CMakeFiles/$2.dir/flags.make"; }
+# The compile command of FILE in the build's compile database, which the Makefile and Ninja
+# generators both write (CMAKE_EXPORT_COMPILE_COMMANDS).
+commandOf() { # commandOf FILE
+  python3 - "$work/compile_commands.json" "$1" <<'PYTHON'
+import json, sys
+for entry in json.load(open(sys.argv[1])):
+    if entry["file"].endswith(sys.argv[2]):
+        print(entry.get("command") or " ".join(entry["arguments"]))
+        break
+PYTHON
+}
 check "the app is built for $asked" "true" \
-  "$(grep -q -- "-arch $asked" <<<"$(flagsOf app Zandrel)" && echo true)"
+  "$(grep -q -- "-arch $asked" <<<"$(commandOf app/main.mm)" && echo true)"
+testCommand=$(commandOf tests/probe/utf8_test.cpp)
+check "the probe tests have a compile command" "true" "$([ -n "$testCommand" ] && echo true)"
 check "the probe tests are built for $(uname -m) alone" "false" \
-  "$(grep -q -- "-arch $asked" <<<"$(flagsOf tests/probe probe_tests)" && echo true || echo false)"
+  "$(grep -q -- "-arch $asked" <<<"$testCommand" && echo true || echo false)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "architectures: all checks passed"

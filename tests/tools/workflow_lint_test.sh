@@ -27,13 +27,15 @@ workflow() { # workflow NAME DEFAULTS STEP-SHELL
     echo "          echo 'a | in quotes' || true"
   } >"$work/$1.yml"
 }
-findings() { node "$lint/lint.mjs" "$work/$1.yml" | grep -c '\[pipefail\]' || true; }
 
 workflow no-shell "" ""
 workflow defaults $'defaults:\n  run:\n    shell: bash\n' ""
 workflow step-sh $'defaults:\n  run:\n    shell: bash\n' "sh"
 workflow step-bash "" "bash"
 workflow own-pipefail "" "bash -eo pipefail {0}"
+# One run of the check over all of them; each finding starts with its file's path.
+all=$(node "$lint/pipefail.mjs" "$work"/*.yml || true)
+findings() { grep -c "^$work/$1.yml:.*\[pipefail\]" <<<"$all" || true; }
 check "a pipe under GitHub's default shell is found" 1 "$(findings no-shell)"
 check "a pipe under the workflow's default bash passes" 0 "$(findings defaults)"
 check "a step's own sh overrides the default and is found" 1 "$(findings step-sh)"

@@ -47,3 +47,12 @@ export function pipes(script) {
   const unquoted = script.replace(/'[^']*'|"(?:[^"\\]|\\.)*"/g, "");
   return /(^|[^|])\|(?!\|)/m.test(unquoted);
 }
+
+// A finding for every run: step of the workflow at PATH that pipes under a shell without pipefail.
+export function pipefailFindings(path) {
+  return runSteps(path)
+    .filter((step) => pipes(step.script) && !failsOnFailedPipe(step.shell))
+    .map((step) => `${path}:${step.line}: a pipe in a step whose shell has no pipefail ` +
+      `(${step.shell ?? "GitHub's default, bash -e"}); give the workflow ` +
+      `"defaults: run: shell: bash" [pipefail]`);
+}

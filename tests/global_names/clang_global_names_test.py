@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
-"""Compiles each of the project's files again, with Apple's global C names declared ahead of it
-(apple_global_names.h), and fails on any file where one of ours clashes with them, as it would
-on macOS, where AppKit's umbrella header brings them in. Each file is compiled twice: with the
-build's own compiler and flags, and with clang, macOS's compiler, which rejects some code that
-g++ takes (Objective-C declared inside a C++ namespace, say).
+"""Compiles each of the project's files again, with clang, macOS's compiler, and with Apple's
+global C names declared ahead of it (apple_global_names.h), and fails on any file where one of
+ours clashes with them, as it would on macOS, where AppKit's umbrella header brings them in, or
+that clang rejects where the build's g++ takes it (Objective-C declared inside a C++ namespace,
+say). One compile a file: the build itself has already compiled each with g++.
 
-Usage: global_names_test.py COMPILE_COMMANDS SOURCE_FOLDER
+Usage: clang_global_names_test.py COMPILE_COMMANDS SOURCE_FOLDER
 Takes the files and their commands from CMake's compile_commands.json, only those under
 SOURCE_FOLDER (not the build's generated ones), and checks their syntax only, warnings as errors
 as in the build."""
@@ -45,13 +45,10 @@ def withClang(command, path, gccHeaders):
 
 
 def check(entry, path, gccHeaders):
-    command = syntaxCheck(entry.get("arguments") or shlex.split(entry["command"]))
-    errors = []
-    for compiler in (command, withClang(command, path, gccHeaders)):
-        result = subprocess.run(compiler, cwd=entry["directory"], capture_output=True, text=True)
-        if result.returncode != 0:
-            errors.append(f"{os.path.basename(compiler[0])}:\n{result.stderr}")
-    return errors
+    command = withClang(syntaxCheck(entry.get("arguments") or shlex.split(entry["command"])),
+                        path, gccHeaders)
+    result = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
+    return [] if result.returncode == 0 else [result.stderr]
 
 
 def main():
@@ -84,8 +81,8 @@ def main():
                 failed += 1
                 print("FAILED:", relative)
                 print("\n".join(errors))
-    print(f"{len(chosen) - failed} of {len(chosen)} files compile with g++ and clang beside "
-          "Apple's global names")
+    print(f"{len(chosen) - failed} of {len(chosen)} files compile with clang beside Apple's "
+          "global names")
     return 1 if failed else 0
 
 
