@@ -3,15 +3,16 @@
 #import "app/appkit.h"
 #import "app/ns_string.h"
 
+#include "app/command_keys.h"
 #include "app/info_text.h"
 #include "app/label_text.h"
 #include "app/window_layout.h"
 
 #import <objc/runtime.h>
 
-// The serial window takes the keys a Mac user presses first itself: the app builds no menu, so no
-// menu item holds them. Command-Q and Command-W close the window, which ends the program as the
-// close button does; Command-C clicks the copy button.
+// The serial window takes the keys a Mac user presses first itself (commandKeyAction): the app
+// builds no menu, so no menu item holds them. Command-Q and Command-W close the window, which ends
+// the program as the close button does; Command-C clicks the copy button.
 @interface ZandrelSerialWindow : NSWindow
 @end
 
@@ -41,14 +42,16 @@ NSButton* copyButtonIn(NSView* view) {
     if ([event type] != NSEventTypeKeyDown ||
         ([event modifierFlags] & held) != NSEventModifierFlagCommand)
         return NO;
-    NSString* key = [event charactersIgnoringModifiers];
-    if ([key isEqualToString:@"q"] || [key isEqualToString:@"w"]) {
+    const char* characters = [[event charactersIgnoringModifiers] UTF8String];
+    switch (zandrel::commandKeyAction(characters != nullptr ? characters : "", [event keyCode])) {
+    case zandrel::CommandKeyAction::close:
         [self performClose:self];
         return YES;
-    }
-    if ([key isEqualToString:@"c"]) {
+    case zandrel::CommandKeyAction::copy:
         [zandrel::copyButtonIn([self contentView]) performClick:self];
         return YES;
+    case zandrel::CommandKeyAction::none:
+        return NO;
     }
     return NO;
 }

@@ -13,6 +13,7 @@ static const NSEventModifierFlags NSEventModifierFlagShift = NSShiftKeyMask;
 static const NSEventModifierFlags NSEventModifierFlagControl = NSControlKeyMask;
 static const NSEventModifierFlags NSEventModifierFlagOption = NSAlternateKeyMask;
 static const NSEventModifierFlags NSEventModifierFlagCommand = NSCommandKeyMask;
+static const NSEventModifierFlags NSEventModifierFlagCapsLock = NSAlphaShiftKeyMask;
 
 // GNUstep has no CoreGraphics; its NSRect is the same shape as CGRect.
 static inline CGFloat CGRectGetWidth(NSRect rect) {

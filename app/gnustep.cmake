@@ -23,9 +23,10 @@ target_compile_options(gnustep_gui INTERFACE
 target_link_libraries(gnustep_gui INTERFACE ${gnustepGuiLibs})
 
 # The AppKit methods GNUstep lacks, the label cell and push button that mend what it does
-# differently, and its start-up.
+# differently, its start-up, and its X11 backend's key codes.
 target_sources(zandrel_app PRIVATE
-  appkit_compat_gnustep.mm label_cell_gnustep.mm push_button_gnustep.mm platform_gnustep.mm)
+  appkit_compat_gnustep.mm label_cell_gnustep.mm push_button_gnustep.mm platform_gnustep.mm
+  ansi_key_codes_x11.cpp)
 target_link_libraries(zandrel_app PUBLIC gnustep_gui)
 
 add_executable(Zandrel main.mm)

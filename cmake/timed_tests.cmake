@@ -8,10 +8,14 @@ function(zandrel_timed_tests)
 endfunction()
 
 # gtest_discover_tests for TARGET, where the test suites whose names end in `Timing` are the
-# timed ones. Further arguments go to both discoveries (TEST_PREFIX, say). Listing the tests runs
+# timed ones; in a sanitizer build they leave their wall-clock figures out, and are not. Further arguments go to both discoveries (TEST_PREFIX, say). Listing the tests runs
 # each new binary once at build time; a freshly linked binary can take seconds to start the first
 # time (macOS checks it), more than CMake's 5 s default allows.
 function(zandrel_discover_tests target)
+  if(ZANDREL_SANITIZE)
+    gtest_discover_tests(${target} ${ARGN} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+    return()
+  endif()
   gtest_discover_tests(${target} TEST_FILTER "-*Timing.*" ${ARGN}
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   gtest_discover_tests(${target} TEST_FILTER "*Timing.*" ${ARGN}

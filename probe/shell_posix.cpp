@@ -9,6 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <memory>
+#include <new>
 #include <optional>
 #include <poll.h>
 #include <spawn.h>
@@ -27,6 +29,9 @@ using Clock = std::chrono::steady_clock;
 
 // How often a child is looked at when the system gives no exit descriptor to poll.
 constexpr std::chrono::milliseconds exitCheckInterval{5};
+
+// How much one read takes from a pipe: a pipe's whole capacity on Linux and macOS.
+constexpr std::size_t readBufferSize = 64 * 1024;
 
 // The program's environment with every LC_ALL entry dropped and LC_ALL=C added. Old entries must
 // go, not just be outvoted: with two entries some programs read the first and others the last.
@@ -236,12 +241,12 @@ int millisecondsUntil(Clock::time_point when) {
 // end of file until the tool itself has exited, because a tool that closed both streams may still
 // be hung, and its output would then be unfinished.
 std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead,
-                                         UniqueFd stderrRead, const ToolLimits& limits) {
+                                         UniqueFd stderrRead, const ToolLimits& limits,
+                                         char* buffer) {
     const Clock::time_point deadline = Clock::now() + limits.timeLimit;
     const UniqueFd& exitWatch = child.exitWatch();
     std::optional<Clock::time_point> graceEnd; // set once the tool has exited
     std::string output;
-    char buffer[64 * 1024];
     for (;;) {
         if (graceEnd && !stdoutRead && !stderrRead)
             return output;
@@ -290,7 +295,7 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
                 lookAtChild = true;
                 continue;
             }
-            ssize_t got = ::read(streams[i]->get(), buffer, sizeof buffer);
+            ssize_t got = ::read(streams[i]->get(), buffer, readBufferSize);
             if (got > 0) {
                 if (streams[i] == &stdoutRead) {
                     output.append(buffer, static_cast<std::size_t>(got));
@@ -313,6 +318,11 @@ std::string shell(const std::string& path, const std::vector<std::string>& argum
     if (limits.timeLimit <= std::chrono::milliseconds::zero())
         return {};
     try {
+        // On the heap, not the caller's stack, which may be small; taken before the tool starts,
+        // so a failed allocation starts nothing.
+        std::unique_ptr<char[]> buffer(new (std::nothrow) char[readBufferSize]);
+        if (!buffer)
+            return {};
         std::optional<Pipe> stdoutPipe = openPipe();
         std::optional<Pipe> stderrPipe = openPipe();
         if (!stdoutPipe || !stderrPipe)
@@ -326,8 +336,8 @@ std::string shell(const std::string& path, const std::vector<std::string>& argum
             return {};
 
         Child child(pid);
-        std::optional<std::string> output =
-            collectOutput(child, std::move(stdoutPipe->read), std::move(stderrPipe->read), limits);
+        std::optional<std::string> output = collectOutput(
+            child, std::move(stdoutPipe->read), std::move(stderrPipe->read), limits, buffer.get());
         // The read ends are closed by now, so a descendant blocked writing to a full pipe gets
         // EPIPE rather than holding on; the group is ended either way.
         if (child.reapAndTellIfSignalled() || !output)

@@ -5,7 +5,7 @@
 # startXSession returns non-zero when the session cannot start, with what failed in
 # xSessionProblem; the caller says so (scripts/run) or skips (the tests).
 
-source "$(dirname "${BASH_SOURCE[0]}")/wait_until.sh"
+source "${BASH_SOURCE[0]%/*}/wait_until.sh"
 
 xSessionPids=()
 

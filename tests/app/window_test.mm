@@ -4,6 +4,8 @@
 #import "app/ns_string.h"
 #import "tests/app/appkit_test.h"
 
+#include "app/command_keys.h"
+
 #include "app/info_text.h"
 #include "app/label_text.h"
 #include "app/window_layout.h"
@@ -124,7 +126,8 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     EXPECT_EQ([button tag], 0);
 }
 
-NSEvent* keyPress(NSWindow* window, NSString* key, NSEventModifierFlags modifiers) {
+NSEvent* keyPress(NSWindow* window, NSString* key, NSEventModifierFlags modifiers,
+                  unsigned short keyCode) {
     return [NSEvent keyEventWithType:NSEventTypeKeyDown
                             location:NSZeroPoint
                        modifierFlags:modifiers
@@ -134,29 +137,45 @@ NSEvent* keyPress(NSWindow* window, NSString* key, NSEventModifierFlags modifier
                           characters:key
          charactersIgnoringModifiers:key
                            isARepeat:NO
-                             keyCode:0];
+                             keyCode:keyCode];
 }
+
+// The ANSI keyboard's A, where an AZERTY keyboard has its Q: macOS's kVK_ANSI_A, or the X
+// server's key code of A.
+#if defined(GNUSTEP)
+const unsigned short ansiKeyCodeOfA = 38;
+#else
+const unsigned short ansiKeyCodeOfA = 0x00;
+#endif
 
 // The keys a Mac user presses first, which no menu holds: the window answers them itself, as a
 // key equivalent, and leaves every other key to AppKit.
 TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAndNoOtherKey) {
     const NSEventModifierFlags command = NSEventModifierFlagCommand;
+    const NSEventModifierFlags capsLock = NSEventModifierFlagCapsLock;
+    const AnsiKeyCodes& keys = platformAnsiKeyCodes;
     struct {
         const char* why;
         NSString* key;
+        unsigned short keyCode;
         NSEventModifierFlags modifiers;
         bool taken;
         int copies;
         bool closed;
     } cases[] = {
-        {"Command-C clicks the copy button", @"c", command, true, 1, false},
-        {"Command-W closes the window", @"w", command, true, 0, true},
-        {"Command-Q closes the window", @"q", command, true, 0, true},
-        {"C alone", @"c", 0, false, 0, false},
-        {"Control-C", @"c", NSEventModifierFlagControl, false, 0, false},
-        {"Command-Shift-C", @"c", command | NSEventModifierFlagShift, false, 0, false},
-        {"Command-Option-Q", @"q", command | NSEventModifierFlagOption, false, 0, false},
-        {"Command-X", @"x", command, false, 0, false},
+        {"Command-C clicks the copy button", @"c", keys.c, command, true, 1, false},
+        {"Command-W closes the window", @"w", keys.w, command, true, 0, true},
+        {"Command-Q closes the window", @"q", keys.q, command, true, 0, true},
+        {"Command-C with Caps Lock on", @"C", keys.c, command | capsLock, true, 1, false},
+        {"Command-Q with Caps Lock on", @"Q", keys.q, command | capsLock, true, 0, true},
+        {"Command-Q on a Russian layout", toNSString("й"), keys.q, command, true, 0, true},
+        {"Command-Q on AZERTY, at the ANSI A", @"q", ansiKeyCodeOfA, command, true, 0, true},
+        {"Command-A on AZERTY, at the ANSI Q", @"a", keys.q, command, false, 0, false},
+        {"C alone", @"c", keys.c, 0, false, 0, false},
+        {"Control-C", @"c", keys.c, NSEventModifierFlagControl, false, 0, false},
+        {"Command-Shift-C", @"C", keys.c, command | NSEventModifierFlagShift, false, 0, false},
+        {"Command-Option-Q", @"q", keys.q, command | NSEventModifierFlagOption, false, 0, false},
+        {"Command-X", @"x", 7, command, false, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -165,9 +184,9 @@ TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAndNoOtherKey) {
         [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
                                                  "MacBookPro18,1", "Version 14.2.1", counter)];
         [window makeKeyAndOrderFront:nil];
-        EXPECT_EQ(
-            static_cast<bool>([window performKeyEquivalent:keyPress(window, c.key, c.modifiers)]),
-            c.taken);
+        EXPECT_EQ(static_cast<bool>([window
+                      performKeyEquivalent:keyPress(window, c.key, c.modifiers, c.keyCode)]),
+                  c.taken);
         EXPECT_EQ(counter->copies, c.copies);
         EXPECT_EQ(![window isVisible], c.closed);
         [window close];

@@ -60,7 +60,9 @@ TEST(LaunchBudgetTiming, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
     EXPECT_EQ(calls[0].path, "/usr/sbin/ioreg");
     EXPECT_GT(calls[0].timeLimit, 0ms);
     EXPECT_LE(calls[0].timeLimit, budget);
-    EXPECT_LT(took, budget + 200ms) << timingReport(took);
+    if (wallClockBoundsChecked) {
+        EXPECT_LT(took, budget + 200ms) << timingReport(took);
+    }
 }
 
 TEST(LaunchBudgetTiming, BoundsTheRealRunnerWhenEveryToolHangs) {
@@ -79,7 +81,9 @@ TEST(LaunchBudgetTiming, BoundsTheRealRunnerWhenEveryToolHangs) {
     EXPECT_EQ(hardwareUUID(run), missingValueText);
     EXPECT_EQ(modelIdentifier(run), "");
     auto took = Clock::now() - start;
-    EXPECT_LT(took, budget + toolReapMargin) << timingReport(took);
+    if (wallClockBoundsChecked) {
+        EXPECT_LT(took, budget + toolReapMargin) << timingReport(took);
+    }
 }
 
 } // namespace

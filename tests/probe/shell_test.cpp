@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <pthread.h>
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
@@ -218,9 +219,43 @@ TEST(ShellTiming, SignalsArrivingDuringTheCallDoNotCutItShort) {
     setitimer(ITIMER_REAL, &off, nullptr);
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_EQ(output, "begin\nend\n");
-    EXPECT_LT(took, std::chrono::seconds(2))
-        << "the tool's exit was seen late; " << timingReport(took);
+    if (wallClockBoundsChecked) {
+        EXPECT_LT(took, std::chrono::seconds(2))
+            << "the tool's exit was seen late; " << timingReport(took);
+    }
     EXPECT_FALSE(hasUnreapedChild());
+}
+
+// Runs `work` on a thread whose stack is only `bytes` long: a runner that kept a large buffer on
+// the caller's stack would overflow it and crash the test.
+void onSmallStack(std::size_t bytes, void (*work)(void*), void* argument) {
+    struct Call {
+        void (*work)(void*);
+        void* argument;
+    } call = {work, argument};
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    auto run = [](void* context) -> void* {
+        auto* c = static_cast<Call*>(context);
+        c->work(c->argument);
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &call), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST(Shell, RunsOnASmallStack) {
+    std::string output;
+    onSmallStack(
+        64 * 1024,
+        [](void* result) {
+            *static_cast<std::string*>(result) = shell(fakeTool, {"argv", "x"});
+        },
+        &output);
+    EXPECT_EQ(output, fakeTool + "\nargv\nx\n");
 }
 
 TEST(Shell, WorksWhenTheProgramIgnoresSigchld) {
@@ -426,9 +461,11 @@ TEST(ShellTiming, HostileToolsCannotHoldFloodOrFoolTheCall) {
         EXPECT_EQ(output, c.expected);
         if (c.ends == Ends::atTheTimeLimit) {
             EXPECT_GE(took, testLimits.timeLimit);
-            EXPECT_LT(took, testLimits.timeLimit + toolReapMargin + milliseconds(1000))
-                << timingReport(took);
-        } else {
+            if (wallClockBoundsChecked) {
+                EXPECT_LT(took, testLimits.timeLimit + toolReapMargin + milliseconds(1000))
+                    << timingReport(took);
+            }
+        } else if (wallClockBoundsChecked) {
             // Neither the 30 s of the child nor the time limit: the exit grace and a margin.
             EXPECT_LT(took, testLimits.timeLimit) << timingReport(took);
         }

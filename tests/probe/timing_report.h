@@ -10,6 +10,21 @@
 
 namespace zandrel {
 
+// AddressSanitizer and UBSan slow the code by design, so in a sanitizer build the tests that assert
+// a wall-clock bound check everything else of their run and leave the figure out.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZANDREL_UNDER_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZANDREL_UNDER_SANITIZER 1
+#endif
+#endif
+#if defined(ZANDREL_UNDER_SANITIZER)
+inline constexpr bool wallClockBoundsChecked = false;
+#else
+inline constexpr bool wallClockBoundsChecked = true;
+#endif
+
 // "took 523 ms; load averages 1.52 0.80 0.41; CPU time so far: this test 0.42 s, its reaped
 // children 1.30 s"
 inline std::string timingReport(std::chrono::steady_clock::duration took) {

@@ -45,6 +45,7 @@ CMAKE
 cat >"$work/bin/ctest" <<'CTEST'
 #!/usr/bin/env bash
 set -eu
+case " $* " in *" -N "*) echo "Total Tests: 1"; exit 0 ;; esac
 echo $$ >>"$STANDIN_WORK/started"
 while [ $# -gt 0 ]; do
   case "$1" in
