@@ -32,6 +32,18 @@
     [pasteboard setString:zandrel::toNSString(serial) forType:NSPasteboardTypeString];
 }
 
+- (void)application:(NSApplication*)sender openFiles:(NSArray*)filenames {
+    (void)filenames;
+    // Cancelled rather than failed: a failure would have the platform tell the user about it.
+    [sender replyToOpenOrPrint:NSApplicationDelegateReplyCancel];
+}
+
+- (BOOL)application:(NSApplication*)sender openFile:(NSString*)filename {
+    (void)sender;
+    (void)filename;
+    return NO;
+}
+
 - (BOOL)applicationShouldTerminateAfterLastWindowClosed:(zandrel::ApplicationArgument)sender {
     (void)sender;
     return YES;

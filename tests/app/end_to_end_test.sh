@@ -23,6 +23,8 @@
 #                  2, 01, 02, 12 or 012
 #   command-keys-KEY
 #                  as listing, copying with Command-C and closing with Command-KEY, q or w
+#   caps-lock      as listing, with Caps Lock on: copying with Command-C, closing with Command-Q
+#   arguments-N    as listing, with Zandrel started with N plain arguments, names of files
 set -euo pipefail
 scenario=$1 bounds=$2 app=$3 helpers=$4
 artifacts=${ZANDREL_ARTIFACTS:-} artifactPrefix=${ZANDREL_ARTIFACT_PREFIX:-}
@@ -113,11 +115,14 @@ model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
 # The X key GNUstep takes for Command: its default first Command key is the left Alt key.
 commandKey=alt
 closeStreams=""
+appArguments=()
 copyWith=click
+capsLock=off
 closeWith="window-manager"
 case "$scenario" in
   closed-streams-0 | closed-streams-1 | closed-streams-2 | closed-streams-01 | closed-streams-02 | \
-    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | listing)
+    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | caps-lock | \
+    arguments-1 | arguments-5000 | listing)
     case "$scenario" in
       closed-streams-*)
         set="${scenario#closed-streams-}"
@@ -130,6 +135,16 @@ case "$scenario" in
       command-keys-*)
         copyWith="command-c"
         closeWith="command-${scenario#command-keys-}"
+        ;;
+      caps-lock)
+        capsLock=on
+        copyWith="command-c"
+        closeWith="command-q"
+        ;;
+      arguments-*)
+        for ((i = 1; i <= ${scenario#arguments-}; i++)); do
+          appArguments+=("Report $i.txt")
+        done
         ;;
     esac
     writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = "FVFG42KLQ6L4"')"
@@ -222,11 +237,12 @@ cpuTicks() { awk '/^cpu / {print $2 + $3 + $4 + $7 + $8 + $9, $2 + $3 + $4 + $5 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 started=$(millisecondsNow)
 read -r busyAtStart totalAtStart < <(cpuTicks)
-# The app starts with the streams in closeStreams closed ("0>&- 1>&-", say), or none.
-# shellcheck disable=SC2016 # the inner sh expands $1, $2 and $3
+# The app starts with the streams in closeStreams closed ("0>&- 1>&-", say), or none, and the
+# arguments in appArguments.
+# shellcheck disable=SC2016 # the inner sh expands its own variables
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
-  sh -c 'mount --bind "$1" /usr/sbin && eval "exec \"\$2\" $3"' sh "$tools" "$app" "$closeStreams" \
-  >"$work/app.log" 2>&1 &
+  sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
+  sh "$tools" "$app" "$closeStreams" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
 appPid=$!
 
 window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
@@ -325,6 +341,10 @@ else
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
 fi
 
+if [ "$capsLock" = on ]; then
+  # Caps Lock turns the letters of every key pressed after it into capitals.
+  xdotool key Caps_Lock
+fi
 if [ "$copyWith" = click ]; then
   # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
   # presses and releases in the same instant.
