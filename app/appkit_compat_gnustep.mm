@@ -30,6 +30,16 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
     return nil;
 }
 
+// The system font, else the user's, else the fixed-pitch ones: the first that exists.
+NSFont* anyFont(CGFloat size) {
+    NSFont* font = [NSFont systemFontOfSize:size];
+    if (font == nil)
+        font = [NSFont userFontOfSize:size];
+    if (font == nil)
+        font = [NSFont userFixedPitchFontOfSize:size];
+    return font;
+}
+
 } // namespace
 } // namespace zandrel
 
@@ -66,16 +76,20 @@ NSFont* firstFont(NSArray* names, CGFloat size) {
 @end
 
 @implementation NSFont (ZandrelShims)
+// A nil font stops AppKit's drawing ("Glyph generation with no font"), so when the Noto face is
+// missing the system's own fonts stand in, down to whichever one fontconfig has: nil only when it
+// has none at all, which scripts/setup.sh and the X session check for.
 + (NSFont*)zandrel_systemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
     NSFont* font = zandrel::firstFont(zandrel::faceNames(@"NotoSansCJKsc", weight), fontSize);
-    if (font != nil)
-        return font;
-    return weight >= NSFontWeightSemibold ? [NSFont boldSystemFontOfSize:fontSize]
-                                          : [NSFont systemFontOfSize:fontSize];
+    if (font == nil && weight >= NSFontWeightSemibold)
+        font = [NSFont boldSystemFontOfSize:fontSize];
+    return font != nil ? font : zandrel::anyFont(fontSize);
 }
 + (NSFont*)zandrel_monospacedSystemFontOfSize:(CGFloat)fontSize weight:(NSFontWeight)weight {
     NSFont* font = zandrel::firstFont(zandrel::faceNames(@"NotoSansMonoCJKsc", weight), fontSize);
-    return font != nil ? font : [NSFont userFixedPitchFontOfSize:fontSize];
+    if (font == nil)
+        font = [NSFont userFixedPitchFontOfSize:fontSize];
+    return font != nil ? font : zandrel::anyFont(fontSize);
 }
 @end
 

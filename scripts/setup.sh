@@ -7,11 +7,14 @@ debianPackages=(
   cmake make g++ git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gnustep-devel gnustep-back0.29 gobjc++ libx11-dev
-  xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk
+  xvfb xauth xdotool xclip x11-utils imagemagick fonts-noto-cjk fontconfig
   clang libclang-rt-14-dev
   util-linux mount procps python3
   clang-format shellcheck librsvg2-bin jq
 )
+
+# Where the package manager's output goes: kept, and shown only when installing fails.
+installLog=build/artifacts/install.log
 
 # Installs the missing packages with apt-get when run as root; otherwise prints the line that
 # would install them and stops.
@@ -25,9 +28,14 @@ requireDebianPackages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    mkdir -p "$(dirname "$installLog")"
+    echo "Installing from Debian: ${missing[*]} (apt-get's output: $PWD/$installLog)"
+    if ! { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; } \
+      >"$installLog" 2>&1 </dev/null; then
+      tail -n 20 "$installLog" >&2
+      echo "Installing failed: ${missing[*]}; the whole log is $PWD/$installLog" >&2
+      exit 1
+    fi
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2
@@ -59,8 +67,13 @@ requireHomebrewPackages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if command -v brew >/dev/null; then
-    echo "Installing: ${missing[*]}"
-    brew install "${missing[@]}"
+    mkdir -p "$(dirname "$installLog")"
+    echo "Installing with Homebrew: ${missing[*]} (its output: $PWD/$installLog)"
+    if ! brew install "${missing[@]}" >"$installLog" 2>&1 </dev/null; then
+      tail -n 20 "$installLog" >&2
+      echo "Installing failed; the whole log is $PWD/$installLog" >&2
+      exit 1
+    fi
   else
     echo "Missing packages. Install Homebrew (https://brew.sh), then:" >&2
     echo "  brew install ${missing[*]}" >&2
@@ -68,11 +81,26 @@ requireHomebrewPackages() {
   fi
 }
 
+# The fonts the window is drawn in, as fontconfig finds them; their cache is rebuilt once when
+# it lists none of them.
+requireGnustepFonts() {
+  source tools/gnustep_fonts.sh
+  [ -z "$(missingGnustepFonts)" ] || fc-cache -f >/dev/null 2>&1 || true
+  local missing
+  missing=$(missingGnustepFonts)
+  [ -z "$missing" ] && return 0
+  echo "fontconfig finds no font named: $(echo "$missing" | paste -sd, -)." >&2
+  echo "GNUstep draws the window in them; they come with Debian's fonts-noto-cjk:" >&2
+  echo "  sudo apt-get install --reinstall -y fonts-noto-cjk && fc-cache -f" >&2
+  exit 1
+}
+
 requireBuildTools() {
   case "$(uname -s)" in
     Linux)
       requireDebianPackages "${debianPackages[@]}"
       requireNode
+      requireGnustepFonts
       ;;
     Darwin)
       if ! xcrun --find clang++ >/dev/null 2>&1; then

@@ -6,6 +6,7 @@
 # xSessionProblem; the caller says so (scripts/run) or skips (the tests).
 
 source "${BASH_SOURCE[0]%/*}/wait_until.sh"
+source "${BASH_SOURCE[0]%/*}/gnustep_fonts.sh"
 
 xSessionPids=()
 
@@ -14,12 +15,18 @@ xSessionProblem=""
 # shellcheck disable=SC2034 # xSessionProblem is read by the callers
 startXSession() {
   local command
-  for command in Xvfb gpbs gdnc base64; do
+  for command in Xvfb gpbs gdnc base64 fc-list; do
     if ! command -v "$command" >/dev/null; then
       xSessionProblem="$command is not installed"
       return 1
     fi
   done
+  local missingFonts
+  missingFonts=$(missingGnustepFonts)
+  if [ -n "$missingFonts" ]; then
+    xSessionProblem="fontconfig finds no font named $(echo "$missingFonts" | paste -sd, -), which the window is drawn in (Debian's fonts-noto-cjk; fc-cache -f rebuilds fontconfig's cache)"
+    return 1
+  fi
   xSessionHome=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-x.XXXXXX")
   export HOME="$xSessionHome"
   export GNUSTEP_USER_ROOT="$xSessionHome/GNUstep"
