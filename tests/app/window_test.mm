@@ -17,6 +17,10 @@
 #import "app/label_cell_gnustep.h"
 #endif
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 // Fills itself with the window's background colour, as the window does behind its content.
@@ -234,9 +238,11 @@ std::vector<Appearance> appearances() {
 }
 
 // The window's content drawn in this process into a bitmap, as the window server would show it;
-// no screen capture, so no permission is needed. Kept in the artifacts folder as `name`.png.
-Picture renderedWindow(NSWindow* window, const Appearance& appearance, const std::string& name) {
-#if !defined(GNUSTEP)
+// no screen capture, so no permission is needed.
+NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance) {
+#if defined(GNUSTEP)
+    (void)appearance;
+#else
     [window setAppearance:[NSAppearance appearanceNamed:appearance.appearanceName]];
 #endif
     NSView* content = [window contentView];
@@ -246,6 +252,12 @@ Picture renderedWindow(NSWindow* window, const Appearance& appearance, const std
     NSBitmapImageRep* bitmap = [content bitmapImageRepForCachingDisplayInRect:bounds];
     [content cacheDisplayInRect:bounds toBitmapImageRep:bitmap];
     [window orderOut:nil];
+    return bitmap;
+}
+
+// The window drawn as drawnWindow draws it, kept in the artifacts folder as `name`.png.
+Picture renderedWindow(NSWindow* window, const Appearance& appearance, const std::string& name) {
+    NSBitmapImageRep* bitmap = drawnWindow(window, appearance);
     saveArtifact(bitmap, name + "-" + appearance.name + ".png");
     return pictureOf(bitmap);
 }
@@ -290,6 +302,66 @@ TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
         for (const auto& part : parts)
             EXPECT_EQ(inkRuns(picture, part.area).size(), part.lines) << part.part;
     }
+}
+
+// The README's picture of the window (docs/zandrel-window.png) with what it shows, part by part:
+// each label's and the button's kind, frame and text (docs/zandrel-window.txt). Compared as
+// layout and texts, which every machine draws alike, not as pixels, which fonts and their
+// renderer change. With ZANDREL_README_PICTURE set to a folder, the test draws both anew there
+// (tools/readme_picture.sh).
+std::string layoutOf(NSWindow* window) {
+    std::string layout;
+    NSArray* views = [[[[window contentView] subviews] objectAtIndex:0] subviews];
+    for (NSUInteger i = 0; i < [views count]; ++i) {
+        NSView* view = [views objectAtIndex:i];
+        bool button = [view isKindOfClass:[NSButton class]];
+        NSString* text = button ? [(NSButton*)view title] : [(NSTextField*)view stringValue];
+        NSRect frame = [view frame];
+        char place[80];
+        std::snprintf(place, sizeof place, "%s at %g,%g size %gx%g: ", button ? "button" : "label",
+                      frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
+        layout += place + std::string([text UTF8String]) + "\n";
+    }
+    return layout;
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
+    const std::string committed = ZANDREL_README_PICTURE;
+    const std::string committedLayout = committed.substr(0, committed.rfind('.')) + ".txt";
+    NSWindow* window = windowShowing("C02XK1ZHJGH5");
+    NSBitmapImageRep* bitmap = drawnWindow(window, appearances().front());
+    std::string layout = layoutOf(window);
+    if (const char* folder = std::getenv("ZANDREL_README_PICTURE"); folder != nullptr) {
+        std::string name = std::filesystem::path(committed).filename().string();
+        NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
+                                           properties:[NSDictionary dictionary]];
+        ASSERT_TRUE([png writeToFile:toNSString(std::string(folder) + "/" + name) atomically:YES]);
+        std::ofstream(std::string(folder) + "/" + name.substr(0, name.rfind('.')) + ".txt")
+            << layout;
+        return;
+    }
+    const char* stale = "the README's picture no longer shows the window as the app draws it; "
+                        "tools/readme_picture.sh draws it anew";
+    EXPECT_EQ(fileText(committedLayout), layout) << stale;
+#if defined(GNUSTEP)
+    // The picture itself is the one drawn with that layout: a PNG of the bitmap's size (its
+    // header's width and height, big-endian, at bytes 16 to 23).
+    std::string png = fileText(committed);
+    ASSERT_GE(png.size(), 24u) << committed;
+    auto number = [&png](std::size_t at) {
+        return (static_cast<unsigned char>(png[at]) << 24) |
+               (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) |
+               static_cast<unsigned char>(png[at + 3]);
+    };
+    EXPECT_EQ(number(16), static_cast<unsigned>([bitmap pixelsWide])) << stale;
+    EXPECT_EQ(number(20), static_cast<unsigned>([bitmap pixelsHigh])) << stale;
+#endif
 }
 
 // The serial label cuts a serial too wide for it and ends it with an ellipsis, which is drawn:
