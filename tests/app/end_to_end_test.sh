@@ -24,6 +24,8 @@
 #   command-keys-KEY
 #                  as listing, copying with Command-C and closing with Command-KEY, q or w
 #   caps-lock      as listing, with Caps Lock on: copying with Command-C, closing with Command-Q
+#   russian-layout as listing, with a Russian keyboard layout: copying with Command-C, closing
+#                  with Command-Q, whose keys give "с" and "й" there
 #   arguments-N    as listing, with Zandrel started with N plain arguments, names of files
 set -euo pipefail
 scenario=$1 bounds=$2 app=$3 helpers=$4
@@ -118,10 +120,20 @@ closeStreams=""
 appArguments=()
 copyWith=click
 capsLock=off
+layout=latin
+# The X key code of the key marked LETTER, and the key's name in the layout in use.
+keyCodeOf() { xmodmap -pke | awk -v key="$1" '$4 == key {print $2; exit}'; }
+keyName() {
+  case "$layout:$1" in
+    russian:c) echo Cyrillic_es ;;
+    russian:q) echo Cyrillic_shorti ;;
+    *) echo "$1" ;;
+  esac
+}
 closeWith="window-manager"
 case "$scenario" in
   closed-streams-0 | closed-streams-1 | closed-streams-2 | closed-streams-01 | closed-streams-02 | \
-    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | caps-lock | \
+    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | caps-lock | russian-layout | \
     arguments-1 | arguments-5000 | listing)
     case "$scenario" in
       closed-streams-*)
@@ -138,6 +150,11 @@ case "$scenario" in
         ;;
       caps-lock)
         capsLock=on
+        copyWith="command-c"
+        closeWith="command-q"
+        ;;
+      russian-layout)
+        layout=russian
         copyWith="command-c"
         closeWith="command-q"
         ;;
@@ -223,6 +240,12 @@ sleep 0.2"
 esac
 
 startXSession || skipTest "$xSessionProblem"
+# The keys of C and Q as a Russian layout has them, set before the app reads the keyboard map.
+if [ "$layout" = russian ]; then
+  requireCommands xmodmap
+  xmodmap -e "keycode $(keyCodeOf c) = Cyrillic_es Cyrillic_ES" \
+    -e "keycode $(keyCodeOf q) = Cyrillic_shorti Cyrillic_SHORTI"
+fi
 # Something else owns the clipboard first; xclip serves it until the app takes it over.
 echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 clipboardOwnerPid=$!
@@ -344,13 +367,14 @@ fi
 if [ "$capsLock" = on ]; then
   # Caps Lock turns the letters of every key pressed after it into capitals.
   xdotool key Caps_Lock
+  check "Caps Lock is on" "true" "$(xset q | grep -q 'Caps Lock: *on' && echo true)"
 fi
 if [ "$copyWith" = click ]; then
   # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
   # presses and releases in the same instant.
   xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1
 else
-  xdotool key "$commandKey+c"
+  xdotool key "$commandKey+$(keyName c)"
 fi
 printf '%s' "$expectedSerial" >"$work/expected-clipboard"
 clipboardHoldsSerial() {
@@ -366,8 +390,8 @@ check "copying ($copyWith) puts the whole serial on the X clipboard" \
 case "$closeWith" in
   # Closing as a window manager's close button does.
   window-manager) "$helpers/close_window" "$window" ;;
-  command-q) xdotool key "$commandKey+q" ;;
-  command-w) xdotool key "$commandKey+w" ;;
+  command-q) xdotool key "$commandKey+$(keyName q)" ;;
+  command-w) xdotool key "$commandKey+$(keyName w)" ;;
 esac
 status=timeout
 appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
