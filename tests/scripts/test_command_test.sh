@@ -24,7 +24,8 @@ SETUP
 printf '#!/bin/sh\necho "Lint: stand-in"\n' >"$tree/scripts/lint"
 
 # The stand-ins record the process id of everything they start in $work/started, and hang where
-# STANDIN_HANG says (build or tests), each leaving a child behind in their group.
+# STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
+# the tests, as CTest runs them, in groups of their own.
 cat >"$work/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 set -eu
@@ -55,7 +56,10 @@ while [ $# -gt 0 ]; do
   shift
 done
 if [ "${STANDIN_HANG:-}" = tests ]; then
-  sleep 300 &
+  # As CTest does, each test in a process group of its own; the test starts another.
+  set -m
+  sh -c 'sleep 300 & echo $! >>"$STANDIN_WORK/started"; set -m; sleep 300 & echo $! >>"$STANDIN_WORK/started"; wait' &
+  set +m
   echo $! >>"$STANDIN_WORK/started"
   touch "$STANDIN_WORK/hanging"
   wait
