@@ -361,32 +361,47 @@ bool processRuns(pid_t pid) {
 
 // A process of this test's session in a process group of its own, as another program of the
 // user's would be. Not a child of this process, so the checks for unreaped children do not see
-// it; killed when it goes.
+// it; killed when it goes, and gone by itself when this process ends without its destructor (an
+// interrupted test run): it waits on a pipe whose only writer is this process.
 class Bystander {
   public:
     Bystander() {
         int ends[2];
+        int lifeline[2];
         if (pipe(ends) != 0)
             return;
+        if (pipe(lifeline) != 0) {
+            close(ends[0]);
+            close(ends[1]);
+            return;
+        }
+        fcntl(lifeline[1], F_SETFD, FD_CLOEXEC);
         pid_t middle = fork();
         if (middle == 0) {
             pid_t bystander = fork();
             if (bystander == 0) {
                 setpgid(0, 0);
-                for (;;)
-                    pause();
+                close(lifeline[1]);
+                char byte;
+                while (read(lifeline[0], &byte, 1) != 0) {
+                }
+                _exit(0);
             }
             setpgid(bystander, bystander);
             ssize_t written = write(ends[1], &bystander, sizeof bystander);
             _exit(written == sizeof bystander ? 0 : 1);
         }
         close(ends[1]);
+        close(lifeline[0]);
+        lifeline_ = lifeline[1];
         if (read(ends[0], &pid_, sizeof pid_) != sizeof pid_)
             pid_ = -1;
         close(ends[0]);
         waitpid(middle, nullptr, 0);
     }
     ~Bystander() {
+        if (lifeline_ >= 0)
+            close(lifeline_);
         if (pid_ > 0)
             kill(pid_, SIGKILL);
     }
@@ -398,6 +413,7 @@ class Bystander {
 
   private:
     pid_t pid_ = -1;
+    int lifeline_ = -1; // the pipe's only write end
 };
 
 TEST(ShellTiming, HostileToolsCannotHoldFloodOrFoolTheCall) {
