@@ -81,10 +81,13 @@ startCommand() {
   commandPid=$!
 }
 commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
+# Whether a process the stand-ins started still runs; a zombie has ended, and only its parent's
+# wait (init's, once its parent has gone) is left.
 anyStartedAlive() {
-  local pid
+  local pid state
   while read -r pid; do
-    kill -0 "$pid" 2>/dev/null && return 0
+    state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
+    [ -n "$state" ] && [[ "$state" != Z* ]] && return 0
   done <"$work/started"
   return 1
 }
