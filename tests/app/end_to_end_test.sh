@@ -254,8 +254,20 @@ staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" =
 waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 
 millisecondsNow() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
-# The CPUs' busy and total time since boot, in clock ticks, from the first line of /proc/stat.
-cpuTicks() { awk '/^cpu / {print $2 + $3 + $4 + $7 + $8 + $9, $2 + $3 + $4 + $5 + $6 + $7 + $8 + $9; exit}' /proc/stat; }
+# The busy and total time since boot, in clock ticks, of the CPUs this test may run on (its
+# affinity: two of them under taskset -c 0,1), from their lines of /proc/stat.
+cpuTicks() {
+  awk -v allowed="$(awk '/^Cpus_allowed_list:/ {print $2}' /proc/self/status)" '
+    BEGIN {
+      count = split(allowed, ranges, ",")
+      for (i = 1; i <= count; i++) {
+        if (split(ranges[i], ends, "-") == 1) ends[2] = ends[1]
+        for (cpu = ends[1]; cpu <= ends[2]; cpu++) mine["cpu" cpu] = 1
+      }
+    }
+    $1 in mine { busy += $2 + $3 + $4 + $7 + $8 + $9; total += $2 + $3 + $4 + $5 + $6 + $7 + $8 + $9 }
+    END { print busy, total }' /proc/stat
+}
 
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 started=$(millisecondsNow)
@@ -281,7 +293,7 @@ read -r busyAtWindow totalAtWindow < <(cpuTicks)
 ticksPerSecond=$(getconf CLK_TCK)
 appCpuMs=$(awk -v hz="$ticksPerSecond" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz)}' "/proc/$appPid/stat")
 busyPercent=$((100 * (busyAtWindow - busyAtStart) / (totalAtWindow - totalAtStart + 1)))
-echo "the window was drawn $tookMs ms after the start; meanwhile the machine's CPUs were" \
+echo "the window was drawn $tookMs ms after the start; meanwhile the CPUs it may run on were" \
   "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
   "$appCpuMs ms of CPU time"
 within() { [ "$tookMs" -le "$1" ] && echo true; }
