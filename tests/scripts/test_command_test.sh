@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The test command (scripts/test) in a scratch copy of the project, with stand-ins for cmake,
-# ctest, the lint and the setup: INT to its process group (Ctrl-C) and TERM to it stop it within
-# seconds with status 130 and 143, leaving nothing it started running and no temporary folder; a
-# report left by an earlier run never reaches the last line, which names a build that failed.
+# ctest, the lint and the setup: INT to its process group (Ctrl-C), TERM to it and HUP to its group
+# (a closed terminal) stop it within seconds with status 130, 143 and 129, leaving nothing it
+# started running and no temporary folder; a report left by an earlier run never reaches the last
+# line, which names a build that failed.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -118,6 +119,7 @@ done <<'CASES'
 build INT group 130
 tests INT group 130
 tests TERM command 143
+tests HUP group 129
 CASES
 
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
