@@ -22,7 +22,11 @@ cat >"$tree/scripts/setup.sh" <<'SETUP'
 requireBuildTools() { :; }
 parallelJobs() { echo 2; }
 SETUP
-printf '#!/bin/sh\necho "Lint: stand-in"\n' >"$tree/scripts/lint"
+cat >"$tree/scripts/lint" <<'LINT'
+#!/bin/sh
+echo "Lint: stand-in"
+[ -z "${STANDIN_FAIL_LINT:-}" ] || { echo "a finding"; exit 1; }
+LINT
 
 # The stand-ins record the process id of everything they start in $work/started, and hang where
 # STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
@@ -134,6 +138,14 @@ check "a failed build fails the command" "1" "$status"
 check "the last line counts this run's tests alone and names the failed build" \
   "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
 check "the earlier run's report is gone" "" "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+
+startCommand env STANDIN_FAIL_LINT=1
+waitUntil 30 commandEnded || true
+status=0
+wait "$commandPid" || status=$?
+check "a failed lint fails the command, its finding shown and named in the last line" \
+  "1|1|5 passed, 0 failed; lint: failed" \
+  "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- the last run's output"
