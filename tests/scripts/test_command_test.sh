@@ -20,7 +20,7 @@ cp "$top/tools/junit_summary.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
 # shellcheck shell=bash
 requireBuildTools() { :; }
-parallelJobs() { echo 2; }
+parallelJobs() { echo "${STANDIN_JOBS:-2}"; }
 SETUP
 cat >"$tree/scripts/lint" <<'LINT'
 #!/bin/sh
@@ -127,17 +127,21 @@ tests HUP group 129
 CASES
 
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
-mkdir -p "$tree/build/artifacts"
-printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
-  >"$tree/build/artifacts/junit-sanitize.xml"
-startCommand env STANDIN_FAIL_BUILD=sanitize
-waitUntil 30 commandEnded || true
-status=0
-wait "$commandPid" || status=$?
-check "a failed build fails the command" "1" "$status"
-check "the last line counts this run's tests alone and names the failed build" \
-  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
-check "the earlier run's report is gone" "" "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+# On two cores the presets build one after another, on fifteen side by side.
+for jobs in 2 15; do
+  mkdir -p "$tree/build/artifacts"
+  printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
+    >"$tree/build/artifacts/junit-sanitize.xml"
+  startCommand env STANDIN_FAIL_BUILD=sanitize STANDIN_JOBS=$jobs
+  waitUntil 30 commandEnded || true
+  status=0
+  wait "$commandPid" || status=$?
+  check "$jobs cores: a failed build fails the command" "1" "$status"
+  check "$jobs cores: the last line counts this run's tests alone and names the failed build" \
+    "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+  check "$jobs cores: the earlier run's report is gone" "" \
+    "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+done
 
 startCommand env STANDIN_FAIL_LINT=1
 waitUntil 30 commandEnded || true
