@@ -30,7 +30,7 @@ LINT
 
 # The stand-ins record the process id of everything they start in $work/started, and hang where
 # STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
-# the tests, as CTest runs them, in groups of their own.
+# the tests in groups of their own, as the runner's tools and the tests' bystanders are.
 cat >"$work/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 set -eu
@@ -61,7 +61,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 if [ "${STANDIN_HANG:-}" = tests ]; then
-  # As CTest does, each test in a process group of its own; the test starts another.
+  # A test in a process group of its own, as the runner puts each tool, which starts another.
   set -m
   sh -c 'sleep 300 & echo $! >>"$STANDIN_WORK/started"; set -m; sleep 300 & echo $! >>"$STANDIN_WORK/started"; wait' &
   set +m
