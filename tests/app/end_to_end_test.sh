@@ -389,12 +389,19 @@ else
   xdotool key "$commandKey+$(keyName c)"
 fi
 printf '%s' "$expectedSerial" >"$work/expected-clipboard"
+# A selection owner that never answers would leave xclip waiting for good, so each read has a
+# limit: all the time that is left. A read cut short in the middle of a long transfer (the huge
+# serial takes seconds on a busy machine) leaves GNUstep's pasteboard server refusing every read
+# after it, so a shorter limit per read would turn a slow copy into a missing one.
+clipboardSeconds=60
+clipboardDeadline=$((SECONDS + clipboardSeconds))
 clipboardHoldsSerial() {
-  # A selection owner that never answers would leave xclip waiting for good.
-  timeout 5 xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
+  local secondsLeft=$((clipboardDeadline - SECONDS))
+  [ "$secondsLeft" -gt 0 ] || secondsLeft=1
+  timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
   cmp -s "$work/clipboard" "$work/expected-clipboard"
 }
-waitUntil 20 clipboardHoldsSerial || true
+waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
 check "copying ($copyWith) puts the whole serial on the X clipboard" \
   "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
   "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
