@@ -2,33 +2,170 @@
 # shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
 # The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
 # system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
-# Checks the window, a real click on the copy button against the X clipboard, the tools' calls,
+# Checks the window, a real copy (a click or Command-C) against the X clipboard, the tools' calls,
 # and that closing the window ends the program cleanly. Keeps a screenshot in the folder that
 # ZANDREL_ARTIFACTS names, its name after ZANDREL_ARTIFACT_PREFIX.
 #
-# Usage: end_to_end_test.sh SCENARIO BOUNDS ZANDREL TOOLS, where TOOLS is the folder of the built
-# helper programs, BOUNDS is `timed` to check how long the window took against the product's
-# bounds or `untimed` to leave the wall-clock figures out (a sanitizer build, or a scenario whose
-# subject is not time), and SCENARIO is one of
-#   listing        the registry listing gives the serial
-#   fallback       the listing's serial is empty; the hardware report gives it
-#   no-tools       no tool exists
-#   hung-listing   the registry listing never exits; the hardware report gives the serial
-#   all-hung       every tool hangs, each leaving a process of its own behind
-#   slow-report    the listing's serial is empty; the hardware report gives it after 12 s
-#   huge-serial    the listing's serial is just short of the most output a tool run may give
-#   partial-line   the listing exits while a process it left is in the middle of the serial's line
-#   closed-streams-SET
-#                  as listing, with Zandrel started with the standard streams in SET closed: 0, 1,
-#                  2, 01, 02, 12 or 012
-#   command-keys-KEY
-#                  as listing, copying with Command-C and closing with Command-KEY, q or w
-#   caps-lock      as listing, with Caps Lock on: copying with Command-C, closing with Command-Q
-#   russian-layout as listing, with a Russian keyboard layout: copying with Command-C, closing
-#                  with Command-Q, whose keys give "с" and "й" there
-#   arguments-N    as listing, with Zandrel started with N plain arguments, names of files
+# Usage: end_to_end_test.sh SCENARIO BOUNDS ZANDREL TOOLS, where SCENARIO is one of the scenarios
+# below, TOOLS is the folder of the built helper programs, and BOUNDS is `timed` to check how long
+# the window took against the product's bounds or `untimed` to leave the wall-clock figures out (a
+# sanitizer build, or a scenario whose subject is not time).
+# end_to_end_test.sh --list prints each scenario with its TIME, a line each, for CMake.
 set -euo pipefail
+
+# The scenarios. Each is one entry: a line "## NAME TIME: what it shows", where TIME is `timed`
+# when its tools set how long the window takes and `untimed` when its subject is something else,
+# and under it the function scenario_NAME (its dashes as underscores), which writes the fixture
+# tools and sets the scenario's facts, where they differ from these:
+expectedSerial=""           # what the window shows and the copy gives
+expectedCalls=""            # the tools' runs in order, as the fixtures log them
+modelShown=yes              # whether the model line shows a model (else it is empty)
+windowWithinMs=5000         # in a timed run, how long the window may take at most, beside the
+                            # launch budget's bound that holds for all (empty: that bound alone)
+windowAtLeastMs=0           # how long the window takes at least, however busy the machine is,
+windowWaitsFor=""           # waiting for what
+copyWith=click              # click (the copy button) or command-c
+closeWith="window-manager"  # window-manager (its close button), command-q or command-w
+capsLock=off                # on: Caps Lock is pressed before the copy
+layout=latin                # russian: the keys of C and Q give "с" and "й"
+closeStreams=""             # the standard streams Zandrel starts with closed, as "0>&- 1>&-"
+appArguments=()             # the arguments Zandrel starts with
+
+## listing timed: the registry listing gives the serial
+scenario_listing() { listingGivesSerial; }
+
+## fallback timed: the listing's serial is empty; the hardware report gives it
+scenario_fallback() {
+  writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
+  reportGivesSerial
+}
+
+## no-tools timed: no tool exists
+scenario_no_tools() {
+  expectedSerial="未知"
+  modelShown=no
+}
+
+## hung-listing timed: the registry listing never exits; the hardware report gives the serial
+scenario_hung_listing() {
+  writeScript ioreg "echo '+-o J316sAP  <class IOPlatformExpertDevice>'; $hang"
+  reportGivesSerial
+  windowWithinMs=$((2 * (registryListingTimeLimitMs + toolReapMarginMs) + 3000))
+  windowAtLeastMs=$((2 * registryListingTimeLimitMs))
+  windowWaitsFor="both listing runs to their limit"
+}
+
+## all-hung timed: every tool hangs, each leaving a process of its own behind
+scenario_all_hung() {
+  local tool
+  for tool in ioreg system_profiler sysctl; do
+    writeScript "$tool" "$hang"
+  done
+  expectedSerial="未知"
+  # The listing, then the report for what is left of the budget; nothing is left for the rest.
+  expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport")
+  modelShown=no
+  windowWithinMs=""
+}
+
+## slow-report timed: the listing's serial is empty; the hardware report gives it after 12 s
+scenario_slow_report() {
+  # The report's known stall, shorter than its own limit and the budget.
+  local stallSeconds=12
+  [ $((stallSeconds * 1000)) -lt "$hardwareReportTimeLimitMs" ] ||
+    { echo "FAILED: the hardware report's limit ($hardwareReportTimeLimitMs ms) no longer covers its stall"; exit 1; }
+  writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
+  reportGivesSerial
+  writeScript system_profiler "sleep $stallSeconds
+$(printing "$report")"
+  windowWithinMs=""
+  windowAtLeastMs=$((stallSeconds * 1000))
+  windowWaitsFor="the slow report"
+}
+
+## huge-serial timed: the listing's serial is just short of the most output a tool run may give
+scenario_huge_serial() {
+  listingGivesSerial
+  # All of the listing but the serial's value takes under 1 KiB.
+  local serialBytes=$((toolOutputLimit - 1024))
+  expectedSerial=$(head -c "$serialBytes" /dev/zero | tr '\0' 'S')
+  writeScript ioreg "$(printing "$listingStart")
+printf '      \"IOPlatformSerialNumber\" = \"'
+head -c $serialBytes /dev/zero | tr '\\0' S
+printf '\"\\n'
+$(printing "$listingEnd")"
+}
+
+## partial-line timed: the listing exits while a process it left is in the middle of the serial's line
+scenario_partial_line() {
+  # A process the listing left in its group has written the start of the serial's line when the
+  # listing exits, and never writes the rest: no part of it may pass for the serial.
+  writeScript ioreg "$(printing "$listingStart")
+(printf '      \"IOPlatformSerialNumber\" = \"C02X'; exec sleep $hangSeconds) &
+sleep 0.2"
+  reportGivesSerial
+}
+
+## closed-streams-0 untimed: as listing, with Zandrel started with standard input closed
+scenario_closed_streams_0() { listingWithClosedStreams 0; }
+## closed-streams-1 untimed: as listing, with standard output closed
+scenario_closed_streams_1() { listingWithClosedStreams 1; }
+## closed-streams-2 untimed: as listing, with standard error closed
+scenario_closed_streams_2() { listingWithClosedStreams 2; }
+## closed-streams-01 untimed: as listing, with standard input and output closed
+scenario_closed_streams_01() { listingWithClosedStreams 0 1; }
+## closed-streams-02 untimed: as listing, with standard input and error closed
+scenario_closed_streams_02() { listingWithClosedStreams 0 2; }
+## closed-streams-12 untimed: as listing, with standard output and error closed
+scenario_closed_streams_12() { listingWithClosedStreams 1 2; }
+## closed-streams-012 untimed: as listing, with all three standard streams closed
+scenario_closed_streams_012() { listingWithClosedStreams 0 1 2; }
+
+## command-keys-q untimed: as listing, copying with Command-C and closing with Command-Q
+scenario_command_keys_q() {
+  listingGivesSerial
+  copyWith="command-c"
+  closeWith="command-q"
+}
+
+## command-keys-w untimed: as listing, copying with Command-C and closing with Command-W
+scenario_command_keys_w() {
+  listingGivesSerial
+  copyWith="command-c"
+  closeWith="command-w"
+}
+
+## caps-lock untimed: as command-keys-q, with Caps Lock on
+scenario_caps_lock() {
+  scenario_command_keys_q
+  capsLock=on
+}
+
+## russian-layout untimed: as command-keys-q, with a Russian keyboard layout, whose C and Q keys give "с" and "й"
+scenario_russian_layout() {
+  scenario_command_keys_q
+  layout=russian
+}
+
+## arguments-1 untimed: as listing, with Zandrel started with a plain argument, the name of a file
+scenario_arguments_1() { listingWithArguments 1; }
+## arguments-5000 untimed: as listing, with Zandrel started with 5000 names of files
+scenario_arguments_5000() { listingWithArguments 5000; }
+
+# Each scenario's NAME and TIME, in the order they stand above.
+scenarioList() { sed -n 's/^## \([a-z0-9-]*\) \([a-z]*\):.*/\1 \2/p' "${BASH_SOURCE[0]}"; }
+if [ "${1:-}" = "--list" ]; then
+  scenarioList
+  exit 0
+fi
 scenario=$1 bounds=$2 app=$3 helpers=$4
+entry="scenario_${scenario//-/_}"
+if ! scenarioList | grep -q "^$scenario " || ! declare -F "$entry" >/dev/null; then
+  echo "unknown scenario $scenario; the scenarios are:" >&2
+  sed -n 's/^## //p' "${BASH_SOURCE[0]}" >&2
+  exit 2
+fi
+
 artifacts=${ZANDREL_ARTIFACTS:-} artifactPrefix=${ZANDREL_ARTIFACT_PREFIX:-}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/x_session.sh"
@@ -38,7 +175,6 @@ eval "$("$helpers/print_constants")"
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
 requireCommands unshare mount xdotool xclip xwininfo xprop import convert ps
 unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
-
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
 appPid=""
@@ -79,11 +215,9 @@ writeScript() { # writeScript NAME BODY
     "$log" "$groupLog" "$stdinLog" "$2" >"$tools/$1"
   chmod 755 "$tools/$1"
 }
-writeTool() { # writeTool NAME OUTPUT
-  writeScript "$1" "cat <<'OUTPUT'
-$2
-OUTPUT"
-}
+# A fixture body that prints TEXT as it stands.
+printing() { printf "cat <<'TEXT'\n%s\nTEXT" "$1"; }
+writeTool() { writeScript "$1" "$(printing "$2")"; } # writeTool NAME OUTPUT
 
 # The registry listing around its serial's line.
 listingStart='+-o J316sAP  <class IOPlatformExpertDevice, id 0x100000227, registered, matched, active, busy 0 (176 ms), retain 36>
@@ -94,8 +228,6 @@ listingEnd='      "model" = <"MacBookPro18,1">
 listingWith() { # listingWith SERIAL-LINE
   printf '%s\n' "$listingStart" "$1" "$listingEnd"
 }
-# A fixture body that prints TEXT as it stands.
-printing() { printf "cat <<'TEXT'\n%s\nTEXT" "$1"; }
 report='Hardware:
 
     Hardware Overview:
@@ -104,6 +236,42 @@ report='Hardware:
       Serial Number (system): C02FALLBACK1
       Hardware UUID: 5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37'
 
+registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
+hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
+model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
+
+# Every tool answers, and the registry listing gives the serial: the listing's two runs (the
+# serial's, then the UUID's) and the model's.
+listingGivesSerial() {
+  writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = "FVFG42KLQ6L4"')"
+  writeTool system_profiler "$report"
+  writeTool sysctl "MacBookPro18,1"
+  expectedSerial="FVFG42KLQ6L4"
+  expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
+}
+# The listing (written by the scenario) gives no serial, and the hardware report gives it: the
+# report runs after the first listing.
+reportGivesSerial() {
+  writeTool system_profiler "$report"
+  writeTool sysctl "MacBookPro18,1"
+  expectedSerial="C02FALLBACK1"
+  expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
+}
+listingWithClosedStreams() { # listingWithClosedStreams STREAM...
+  listingGivesSerial
+  local stream
+  for stream in "$@"; do
+    closeStreams+=" $stream>&-"
+  done
+}
+listingWithArguments() { # listingWithArguments COUNT
+  listingGivesSerial
+  local i
+  for ((i = 1; i <= $1; i++)); do
+    appArguments+=("Report $i.txt")
+  done
+}
+
 # A tool that hangs, leaving a process of its own group behind that holds its pipes; for seconds
 # past the launch budget, so that nothing of a run that went wrong outlives it for long.
 hangSeconds=$((launchBudgetMs / 1000 + 10))
@@ -111,16 +279,8 @@ hang="sleep $hangSeconds & exec sleep $hangSeconds"
 # The window may take the launch budget and start-up; waiting longer only makes a failure slow.
 secondsToWindow=$((launchBudgetMs / 1000 + 10))
 
-registry="/usr/sbin/ioreg -rd1 -c IOPlatformExpertDevice LC_ALL=C"
-hardwareReport="/usr/sbin/system_profiler SPHardwareDataType LC_ALL=C"
-model="/usr/sbin/sysctl -n hw.model LC_ALL=C"
 # The X key GNUstep takes for Command: its default first Command key is the left Alt key.
 commandKey=alt
-closeStreams=""
-appArguments=()
-copyWith=click
-capsLock=off
-layout=latin
 # The X key code of the key marked LETTER, and the key's name in the layout in use.
 keyCodeOf() { xmodmap -pke | awk -v key="$1" '$4 == key {print $2; exit}'; }
 keyName() {
@@ -130,114 +290,8 @@ keyName() {
     *) echo "$1" ;;
   esac
 }
-closeWith="window-manager"
-case "$scenario" in
-  closed-streams-0 | closed-streams-1 | closed-streams-2 | closed-streams-01 | closed-streams-02 | \
-    closed-streams-12 | closed-streams-012 | command-keys-q | command-keys-w | caps-lock | russian-layout | \
-    arguments-1 | arguments-5000 | listing)
-    case "$scenario" in
-      closed-streams-*)
-        set="${scenario#closed-streams-}"
-        for stream in 0 1 2; do
-          if [[ "$set" == *"$stream"* ]]; then
-            closeStreams+=" $stream>&-"
-          fi
-        done
-        ;;
-      command-keys-*)
-        copyWith="command-c"
-        closeWith="command-${scenario#command-keys-}"
-        ;;
-      caps-lock)
-        capsLock=on
-        copyWith="command-c"
-        closeWith="command-q"
-        ;;
-      russian-layout)
-        layout=russian
-        copyWith="command-c"
-        closeWith="command-q"
-        ;;
-      arguments-*)
-        for ((i = 1; i <= ${scenario#arguments-}; i++)); do
-          appArguments+=("Report $i.txt")
-        done
-        ;;
-    esac
-    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = "FVFG42KLQ6L4"')"
-    writeTool system_profiler "$report"
-    writeTool sysctl "MacBookPro18,1"
-    expectedSerial="FVFG42KLQ6L4"
-    expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
-    ;;
-  fallback)
-    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
-    writeTool system_profiler "$report"
-    writeTool sysctl "MacBookPro18,1"
-    expectedSerial="C02FALLBACK1"
-    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
-    ;;
-  no-tools)
-    expectedSerial="未知"
-    expectedCalls=""
-    ;;
-  hung-listing)
-    writeScript ioreg "echo '+-o J316sAP  <class IOPlatformExpertDevice>'; $hang"
-    writeTool system_profiler "$report"
-    writeTool sysctl "MacBookPro18,1"
-    expectedSerial="C02FALLBACK1"
-    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
-    ;;
-  all-hung)
-    for tool in ioreg system_profiler sysctl; do
-      writeScript "$tool" "$hang"
-    done
-    expectedSerial="未知"
-    # The listing, then the report for what is left of the budget; nothing is left for the rest.
-    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport")
-    ;;
-  slow-report)
-    # The report's known stall, shorter than its own limit and the budget.
-    slowReportSeconds=12
-    [ $((slowReportSeconds * 1000)) -lt "$hardwareReportTimeLimitMs" ] ||
-      { echo "FAILED: the hardware report's limit ($hardwareReportTimeLimitMs ms) no longer covers its stall"; exit 1; }
-    writeTool ioreg "$(listingWith '      "IOPlatformSerialNumber" = ""')"
-    writeScript system_profiler "sleep $slowReportSeconds
-cat <<'OUTPUT'
-$report
-OUTPUT"
-    writeTool sysctl "MacBookPro18,1"
-    expectedSerial="C02FALLBACK1"
-    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
-    ;;
-  huge-serial)
-    # All of the listing but the serial's value takes under 1 KiB.
-    serialBytes=$((toolOutputLimit - 1024))
-    expectedSerial=$(head -c "$serialBytes" /dev/zero | tr '\0' 'S')
-    writeScript ioreg "$(printing "$listingStart")
-printf '      \"IOPlatformSerialNumber\" = \"'
-head -c $serialBytes /dev/zero | tr '\\0' S
-printf '\"\\n'
-$(printing "$listingEnd")"
-    writeTool sysctl "MacBookPro18,1"
-    expectedCalls=$(printf '%s\n' "$registry" "$registry" "$model")
-    ;;
-  partial-line)
-    # A process the listing left in its group has written the start of the serial's line when the
-    # listing exits, and never writes the rest: no part of it may pass for the serial.
-    writeScript ioreg "$(printing "$listingStart")
-(printf '      \"IOPlatformSerialNumber\" = \"C02X'; exec sleep $hangSeconds) &
-sleep 0.2"
-    writeTool system_profiler "$report"
-    writeTool sysctl "MacBookPro18,1"
-    expectedSerial="C02FALLBACK1"
-    expectedCalls=$(printf '%s\n' "$registry" "$hardwareReport" "$registry" "$model")
-    ;;
-  *)
-    echo "unknown scenario $scenario" >&2
-    exit 2
-    ;;
-esac
+
+"$entry"
 
 startXSession || skipTest "$xSessionProblem"
 # The keys of C and Q as a Russian layout has them, set before the app reads the keyboard map.
@@ -302,29 +356,16 @@ if [ "$bounds" = timed ]; then
   # The launch budget, the start-up around it and the time to see the window drawn.
   windowBoundMs=$((launchBudgetMs + 2000))
   check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBoundMs")"
-  case "$scenario" in
-    hung-listing)
-      check "the window waits for the listing runs no longer than their limits" "true" \
-        "$(within $((2 * (registryListingTimeLimitMs + toolReapMarginMs) + 3000)))"
-      ;;
-    slow-report) ;; # below
-    all-hung) ;;    # bounded by the launch budget alone, above
-    *)
-      check "the window is drawn within seconds" "true" "$(within 5000)"
-      ;;
-  esac
+  if [ -n "$windowWithinMs" ]; then
+    check "the window is drawn within $windowWithinMs ms" "true" "$(within "$windowWithinMs")"
+  fi
 else
   echo "not timed: the wall-clock bounds are checked by the default build's timed scenarios"
 fi
 # A lower bound holds however busy the machine is.
-case "$scenario" in
-  hung-listing)
-    check "the window waits out both listing runs" "true" "$(atLeast $((2 * registryListingTimeLimitMs)))"
-    ;;
-  slow-report)
-    check "the window waits for the slow report" "true" "$(atLeast $((slowReportSeconds * 1000)))"
-    ;;
-esac
+if [ "$windowAtLeastMs" -gt 0 ]; then
+  check "the window waits for $windowWaitsFor" "true" "$(atLeast "$windowAtLeastMs")"
+fi
 
 # What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
 # its own, and what it started stays in it unless it moves.
@@ -370,10 +411,10 @@ read -r windowX windowY < <(xwininfo -id "$window" |
   awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
 modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
 modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
-if [ "$scenario" = "no-tools" ] || [ "$scenario" = "all-hung" ]; then
-  check "the model line is empty" "1" "$modelColours"
-else
+if [ "$modelShown" = yes ]; then
   check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
+else
+  check "the model line is empty" "1" "$modelColours"
 fi
 
 if [ "$capsLock" = on ]; then
