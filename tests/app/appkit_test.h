@@ -1,6 +1,6 @@
 // What the AppKit layer's in-process tests share: an application object and an autorelease pool
 // for every test, a check that a test leaves no Objective-C object behind (GNUstep), and ways to
-// read texts, windows and pictures back.
+// read texts and windows back.
 #pragma once
 
 #import "app/AppDelegate.h"
@@ -9,12 +9,8 @@
 #import "app/ns_string.h"
 #import "app/platform.h"
 
-#include "tests/app/ink.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <string>
 
@@ -165,45 +161,6 @@ inline NSWindow* shownWindowTitled(NSString* title) {
             return window;
     }
     return nil;
-}
-
-// The bitmap's pixels as luminance, row 0 at the top, whatever its layout of samples.
-inline Picture pictureOf(NSBitmapImageRep* bitmap) {
-    Picture picture;
-    picture.width = static_cast<int>([bitmap pixelsWide]);
-    picture.height = static_cast<int>([bitmap pixelsHigh]);
-    const NSInteger samples = [bitmap samplesPerPixel];
-    const bool alphaFirst = [bitmap hasAlpha] && ([bitmap bitmapFormat] & NSBitmapFormatAlphaFirst);
-    const NSInteger first = alphaFirst ? 1 : 0;
-    const NSInteger colours = samples - ([bitmap hasAlpha] ? 1 : 0);
-    const float maximum = static_cast<float>((1u << [bitmap bitsPerSample]) - 1);
-    picture.luminance.reserve(static_cast<std::size_t>(picture.width * picture.height));
-    NSUInteger pixel[8] = {};
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
-            [bitmap getPixel:pixel atX:x y:y];
-            float luminance = colours >= 3 ? 0.2126f * pixel[first] + 0.7152f * pixel[first + 1] +
-                                                 0.0722f * pixel[first + 2]
-                                           : static_cast<float>(pixel[first]);
-            picture.luminance.push_back(luminance / maximum);
-        }
-    return picture;
-}
-
-// Keeps the bitmap as a PNG named `name` in the folder that ZANDREL_ARTIFACTS names, for people to
-// look at, its name after ZANDREL_ARTIFACT_PREFIX (the preset's, so presets keep pictures side by
-// side); nothing when no folder is named.
-inline void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
-    const char* folder = std::getenv("ZANDREL_ARTIFACTS");
-    if (folder == nullptr || *folder == '\0')
-        return;
-    const char* prefix = std::getenv("ZANDREL_ARTIFACT_PREFIX");
-    std::filesystem::create_directories(folder);
-    NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
-                                       properties:[NSDictionary dictionary]];
-    std::string path =
-        (std::filesystem::path(folder) / ((prefix != nullptr ? prefix : "") + name)).string();
-    EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
 }
 
 } // namespace zandrel

@@ -18,6 +18,7 @@
 #endif
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -58,8 +59,13 @@ bool sameRect(NSRect a, NSRect b) {
     return NSEqualRects(a, b);
 }
 
-NSRect rect(double x, Row row) {
-    return NSMakeRect(x, row.y, labelWidth, row.height);
+// Where a label of the row lies in the content.
+Frame labelFrame(Row row) {
+    return {labelLeft, row.y, labelWidth, row.height};
+}
+
+NSRect nsRect(Frame frame) {
+    return NSMakeRect(frame.x, frame.y, frame.width, frame.height);
 }
 
 struct LabelExpectation {
@@ -105,25 +111,24 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
                                                               weight:NSFontWeightMedium]]);
     ASSERT_FALSE([info isEqual:[NSFont systemFontOfSize:12 weight:NSFontWeightRegular]]);
 
-    expectLabel([views objectAtIndex : 0], {
-        "设备序列号 Serial Number", rect(labelLeft, captionRow), caption,
-            [NSColor secondaryLabelColor]
-    });
-    expectLabel([views objectAtIndex : 1],
-                { "C02XK1ZHJGH5", rect(labelLeft, serialRow), serial, [NSColor labelColor] });
-    expectLabel([views objectAtIndex : 2], {
+    const LabelExpectation captionLabel = {"设备序列号 Serial Number",
+                                           nsRect(labelFrame(captionRow)), caption,
+                                           [NSColor secondaryLabelColor]};
+    const LabelExpectation serialLabel = {"C02XK1ZHJGH5", nsRect(labelFrame(serialRow)), serial,
+                                          [NSColor labelColor]};
+    const LabelExpectation infoLabel = {
         "Hardware UUID : 5E0AF4A1-7C3B\nModel         : \nOS            : Version 14.2.1 "
         "(Build 23C71)",
-            rect(labelLeft, infoRow), info, [NSColor secondaryLabelColor]
-    });
+        nsRect(labelFrame(infoRow)), info, [NSColor secondaryLabelColor]};
+    expectLabel([views objectAtIndex:0], captionLabel);
+    expectLabel([views objectAtIndex:1], serialLabel);
+    expectLabel([views objectAtIndex:2], infoLabel);
 
     ASSERT_TRUE([[views objectAtIndex:3] isKindOfClass:[NSButton class]]);
     NSButton* button = [views objectAtIndex:3];
     EXPECT_EQ(text([button title]), "复制序列号");
     EXPECT_EQ((int)[button bezelStyle], 1);
-    EXPECT_TRUE(
-        sameRect([button frame], NSMakeRect(copyButtonFrame.x, copyButtonFrame.y,
-                                            copyButtonFrame.width, copyButtonFrame.height)));
+    EXPECT_TRUE(sameRect([button frame], nsRect(copyButtonFrame)));
     EXPECT_EQ([button autoresizingMask], 0u);
     EXPECT_EQ([button target], target);
     EXPECT_TRUE(sel_isEqual([button action], @selector(copySerial)));
@@ -237,6 +242,45 @@ std::vector<Appearance> appearances() {
 #endif
 }
 
+// The bitmap's pixels as luminance, row 0 at the top, whatever its layout of samples.
+Picture pictureOf(NSBitmapImageRep* bitmap) {
+    Picture picture;
+    picture.width = static_cast<int>([bitmap pixelsWide]);
+    picture.height = static_cast<int>([bitmap pixelsHigh]);
+    const NSInteger samples = [bitmap samplesPerPixel];
+    const bool alphaFirst = [bitmap hasAlpha] && ([bitmap bitmapFormat] & NSBitmapFormatAlphaFirst);
+    const NSInteger first = alphaFirst ? 1 : 0;
+    const NSInteger colours = samples - ([bitmap hasAlpha] ? 1 : 0);
+    const float maximum = static_cast<float>((1u << [bitmap bitsPerSample]) - 1);
+    picture.luminance.reserve(static_cast<std::size_t>(picture.width * picture.height));
+    NSUInteger pixel[8] = {};
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            [bitmap getPixel:pixel atX:x y:y];
+            float luminance = colours >= 3 ? 0.2126f * pixel[first] + 0.7152f * pixel[first + 1] +
+                                                 0.0722f * pixel[first + 2]
+                                           : static_cast<float>(pixel[first]);
+            picture.luminance.push_back(luminance / maximum);
+        }
+    return picture;
+}
+
+// Keeps the bitmap as a PNG named `name` in the folder that ZANDREL_ARTIFACTS names, for people to
+// look at, its name after ZANDREL_ARTIFACT_PREFIX (the preset's, so presets keep pictures side by
+// side); nothing when no folder is named.
+void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
+    const char* folder = std::getenv("ZANDREL_ARTIFACTS");
+    if (folder == nullptr || *folder == '\0')
+        return;
+    const char* prefix = std::getenv("ZANDREL_ARTIFACT_PREFIX");
+    std::filesystem::create_directories(folder);
+    NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
+                                       properties:[NSDictionary dictionary]];
+    std::string path =
+        (std::filesystem::path(folder) / ((prefix != nullptr ? prefix : "") + name)).string();
+    EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
+}
+
 // The window's content drawn in this process into a bitmap, as the window server would show it;
 // no screen capture, so no permission is needed.
 NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance) {
@@ -269,10 +313,6 @@ PixelRect pixelsOf(const Picture& picture, Frame frame, double inset = 0) {
             static_cast<int>((contentHeight - frame.y - frame.height + inset) * scale),
             static_cast<int>((frame.width - 2 * inset) * scale),
             static_cast<int>((frame.height - 2 * inset) * scale)};
-}
-
-Frame labelFrame(Row row) {
-    return {labelLeft, row.y, labelWidth, row.height};
 }
 
 // The serial label of a window made by windowShowing, inside its backdrop.

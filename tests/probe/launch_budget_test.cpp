@@ -71,12 +71,7 @@ TEST(LaunchBudgetTiming, BoundsTheRealRunnerWhenEveryToolHangs) {
         folder.script(name, "echo partial; sleep 30 & exec sleep 30");
     const auto budget = 800ms;
     auto start = Clock::now();
-    CommandRunner run = withinBudget(
-        [&folder](const std::string& path, const std::vector<std::string>& arguments,
-                  const ToolLimits& limits) {
-            return shell(folder.path() + path.substr(path.rfind('/')), arguments, limits);
-        },
-        start + budget);
+    CommandRunner run = withinBudget(fixtureTools(folder), start + budget);
     EXPECT_EQ(serialNumber(run), missingValueText);
     EXPECT_EQ(hardwareUUID(run), missingValueText);
     EXPECT_EQ(modelIdentifier(run), "");

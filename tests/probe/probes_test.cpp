@@ -219,15 +219,6 @@ TEST(Probes, RunTheirToolsAfreshOnEveryCall) {
     EXPECT_EQ(tools.calls, (std::vector<std::vector<std::string>>(3, registryCall)));
 }
 
-// The real runner, with each inspection tool's path taken to a fixture script of the same name.
-CommandRunner fixtureTools(const ScriptFolder& folder) {
-    return [&folder](const std::string& path, const std::vector<std::string>& arguments,
-                     const ToolLimits& limits) {
-        std::string name = path.substr(path.rfind('/') + 1);
-        return shell(folder.path() + "/" + name, arguments, limits);
-    };
-}
-
 TEST(SerialNumber, AListingKilledInTheMiddleOfTheSerialIsNotBelieved) {
     ScriptFolder folder;
     folder.script("ioreg", "printf '      \"IOPlatformSerialNumber\" = \"C02F'; kill -9 $$");

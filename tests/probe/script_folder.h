@@ -1,5 +1,9 @@
-// A private temporary folder for the fixture scripts of one test, removed with everything in it.
+// A private temporary folder for the fixture scripts of one test, removed with everything in it,
+// and the real runner taking each inspection tool to the fixture script of its name there.
 #pragma once
+
+#include "probe/probes.h"
+#include "probe/shell.h"
 
 #include <cstdlib> // mkdtemp on glibc
 #include <filesystem>
@@ -7,6 +11,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h> // mkdtemp on macOS
+#include <vector>
 
 namespace zandrel {
 
@@ -39,5 +44,15 @@ class ScriptFolder {
   private:
     std::filesystem::path path_;
 };
+
+// The real runner, with each inspection tool's path taken to the fixture script of the same name
+// in `folder`.
+inline CommandRunner fixtureTools(const ScriptFolder& folder) {
+    return [&folder](const std::string& path, const std::vector<std::string>& arguments,
+                     const ToolLimits& limits) {
+        std::string name = path.substr(path.rfind('/') + 1);
+        return shell(folder.path() + "/" + name, arguments, limits);
+    };
+}
 
 } // namespace zandrel

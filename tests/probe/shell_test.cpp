@@ -184,11 +184,26 @@ TEST(Shell, ChildGetsOnlyItsStandardDescriptors) {
     close(leaky[1]);
 }
 
+// Gives `signal` the handler for as long as it lives, with no flags (no SA_RESTART: every blocking
+// call a handled signal interrupts sees EINTR), and gives it back the disposition it had.
+class SignalDisposition {
+  public:
+    SignalDisposition(int signal, void (*handler)(int)) : signal_(signal) {
+        struct sigaction action = {};
+        action.sa_handler = handler;
+        sigaction(signal, &action, &previous_);
+    }
+    ~SignalDisposition() { sigaction(signal_, &previous_, nullptr); }
+    SignalDisposition(const SignalDisposition&) = delete;
+    SignalDisposition& operator=(const SignalDisposition&) = delete;
+
+  private:
+    int signal_;
+    struct sigaction previous_ = {};
+};
+
 TEST(Shell, ChildStartsWithDefaultSignalsAndAnEmptyMask) {
-    struct sigaction ignore = {};
-    struct sigaction previous;
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGPIPE, &ignore, &previous);
+    SignalDisposition ignorePipe(SIGPIPE, SIG_IGN);
     sigset_t usr1, oldMask;
     sigemptyset(&usr1);
     sigaddset(&usr1, SIGUSR1);
@@ -197,27 +212,25 @@ TEST(Shell, ChildStartsWithDefaultSignalsAndAnEmptyMask) {
     EXPECT_EQ(shell(fakeTool, {"signals"}), "ignored:\nblocked:\n");
 
     sigprocmask(SIG_SETMASK, &oldMask, nullptr);
-    sigaction(SIGPIPE, &previous, nullptr);
 }
 
 void onTimer(int) {}
 
 TEST(ShellTiming, SignalsArrivingDuringTheCallDoNotCutItShort) {
-    struct sigaction action = {};
-    struct sigaction previous;
-    action.sa_handler = onTimer; // no SA_RESTART: every blocking call sees EINTR
-    sigaction(SIGALRM, &action, &previous);
-    itimerval every2ms = {{0, 2000}, {0, 2000}};
-    setitimer(ITIMER_REAL, &every2ms, nullptr);
-
     ScriptFolder folder;
-    auto start = std::chrono::steady_clock::now();
-    std::string output = shell(folder.script("slow", "echo begin; sleep 0.3; echo end"), {});
-    auto took = std::chrono::steady_clock::now() - start;
-
-    itimerval off = {};
-    setitimer(ITIMER_REAL, &off, nullptr);
-    sigaction(SIGALRM, &previous, nullptr);
+    std::string output;
+    std::chrono::steady_clock::duration took;
+    {
+        SignalDisposition timer(SIGALRM, onTimer);
+        itimerval every2ms = {{0, 2000}, {0, 2000}};
+        setitimer(ITIMER_REAL, &every2ms, nullptr);
+        auto start = std::chrono::steady_clock::now();
+        output = shell(folder.script("slow", "echo begin; sleep 0.3; echo end"), {});
+        took = std::chrono::steady_clock::now() - start;
+        // Off before the handler goes: a tick left pending would end the test.
+        itimerval off = {};
+        setitimer(ITIMER_REAL, &off, nullptr);
+    }
     EXPECT_EQ(output, "begin\nend\n");
     if (wallClockBoundsChecked) {
         EXPECT_LT(took, std::chrono::seconds(2))
@@ -259,12 +272,11 @@ TEST(Shell, RunsOnASmallStack) {
 }
 
 TEST(Shell, WorksWhenTheProgramIgnoresSigchld) {
-    struct sigaction ignore = {};
-    struct sigaction previous;
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGCHLD, &ignore, &previous);
-    std::string output = shell(fakeTool, {"argv", "x"});
-    sigaction(SIGCHLD, &previous, nullptr);
+    std::string output;
+    {
+        SignalDisposition ignoreChildren(SIGCHLD, SIG_IGN);
+        output = shell(fakeTool, {"argv", "x"});
+    }
     EXPECT_EQ(output, fakeTool + "\nargv\nx\n");
 }
 
