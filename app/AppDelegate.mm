@@ -57,8 +57,7 @@
     self = [super init];
     if (self == nil)
         return nil;
-    window = nil;
-    serial.clear();
+    // alloc has zeroed the window and constructed the C++ members (the serial empty).
     runTool = runner;
     launchBudgetEnd = std::chrono::steady_clock::now() + zandrel::launchBudget;
     return self;

@@ -19,6 +19,8 @@
 namespace zandrel {
 namespace {
 
+using namespace windowLayout;
+
 // The button whose action is copySerial, among the content's views and theirs; nil when none.
 NSButton* copyButtonIn(NSView* view) {
     if ([view isKindOfClass:[NSButton class]] &&
@@ -29,6 +31,18 @@ NSButton* copyButtonIn(NSView* view) {
         if (NSButton* found = copyButtonIn([children objectAtIndex:i]))
             return found;
     return nil;
+}
+
+// Styles and places one label of the window's column of texts: one line, cut with an ellipsis
+// when too wide, growing with the container's width.
+void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colour, Row row) {
+    [label setFont:font];
+    [label setTextColor:colour];
+    [label setLineBreakMode:NSLineBreakByTruncatingTail];
+    CGFloat width = CGRectGetWidth([container bounds]) - 2 * labelLeft;
+    [label setFrame:NSMakeRect(labelLeft, row.y, width, row.height)];
+    [label setAutoresizingMask:NSViewWidthSizable];
+    [container addSubview:label];
 }
 
 } // namespace
@@ -69,24 +83,6 @@ NSButton* copyButtonIn(NSView* view) {
 @end
 
 namespace zandrel {
-
-namespace {
-
-using namespace windowLayout;
-
-// Styles and places one label of the window's column of texts: one line, cut with an ellipsis
-// when too wide, growing with the container's width.
-void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colour, Row row) {
-    [label setFont:font];
-    [label setTextColor:colour];
-    [label setLineBreakMode:NSLineBreakByTruncatingTail];
-    CGFloat width = CGRectGetWidth([container bounds]) - 2 * labelLeft;
-    [label setFrame:NSMakeRect(labelLeft, row.y, width, row.height)];
-    [label setAutoresizingMask:NSViewWidthSizable];
-    [container addSubview:label];
-}
-
-} // namespace
 
 NSWindow* makeSerialWindow() {
     NSUInteger style =

@@ -106,6 +106,7 @@ isKeyAndDrawn() {
 # process PID ends first or SECONDS (default 20) pass.
 waitForZandrelWindow() {
   local pid=$1 seconds=${2:-20} window=""
+  # shellcheck disable=SC2317 # called through waitUntil
   windowOrEnd() { window=$(zandrelWindow) || ! kill -0 "$pid" 2>/dev/null; }
   waitUntil "$seconds" windowOrEnd || return 0
   [ -n "$window" ] || return 0

@@ -67,8 +67,9 @@ TEST_F(AppKitTest, LaunchShowsTheFixedSizeWindowWithTheProbedTextsOrThePlacehold
 
         NSWindow* window = shownWindowTitled(@"Zandrel");
         ASSERT_NE(window, nil);
-        EXPECT_EQ([window styleMask], 7u);
-        EXPECT_EQ([window styleMask] & NSWindowStyleMaskResizable, 0u);
+        // A title bar with close and minimise buttons, and nothing to resize it by.
+        EXPECT_EQ([window styleMask], NSWindowStyleMaskTitled | NSWindowStyleMaskClosable |
+                                          NSWindowStyleMaskMiniaturizable);
         NSRect content = [window contentRectForFrameRect:[window frame]];
         EXPECT_EQ(content.size.width, 560);
         EXPECT_EQ(content.size.height, 300);
