@@ -11,6 +11,8 @@ source "${BASH_SOURCE[0]%/*}/gnustep_fonts.sh"
 xSessionPids=()
 
 xSessionProblem=""
+# How long GNUstep's daemons have to register, each time they are started.
+xSessionDaemonSeconds=20
 
 # shellcheck disable=SC2034 # xSessionProblem is read by the callers
 startXSession() {
@@ -47,15 +49,37 @@ startXSession() {
   export DISPLAY
   # The app would start these itself on first use, as daemons that outlive it; started here, they
   # are bound to this display and end with the session. The app must find them registered, or it
-  # starts its own.
-  gdnc --no-fork >"$xSessionHome/gdnc.log" 2>&1 &
-  xSessionPids+=($!)
-  gpbs --no-fork >"$xSessionHome/gpbs.log" 2>&1 &
-  xSessionPids+=($!)
-  if ! waitUntil 20 gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer; then
-    xSessionProblem="gdnc and gpbs did not start: $(cat "$xSessionHome/gdnc.log" "$xSessionHome/gpbs.log")"
-    return 1
-  fi
+  # starts its own. Rarely, on a loaded machine, one has not registered after 20 s, where it
+  # otherwise takes a second or two; both are then started once more.
+  local attempt daemons problems=""
+  for attempt in 1 2; do
+    gdnc --no-fork >"$xSessionHome/gdnc.log" 2>&1 &
+    daemons=($!)
+    gpbs --no-fork >"$xSessionHome/gpbs.log" 2>&1 &
+    daemons+=($!)
+    xSessionPids+=("${daemons[@]}")
+    if waitUntil "$xSessionDaemonSeconds" gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer; then
+      return 0
+    fi
+    problems+="${problems:+; then }$(gnustepDaemonsState "${daemons[@]}")"
+    kill "${daemons[@]}" 2>/dev/null || true
+    wait "${daemons[@]}" 2>/dev/null || true
+  done
+  xSessionProblem="gdnc and gpbs did not register within $xSessionDaemonSeconds s, twice: $problems"
+  return 1
+}
+
+# What became of the daemons GDNC-PID and GPBS-PID: for each, whether it still runs, whether its
+# name is registered, and what it wrote.
+gnustepDaemonsState() { # gnustepDaemonsState GDNC-PID GPBS-PID
+  local daemon name pid state
+  for daemon in gdnc:GDNCServer:$1 gpbs:GNUstepGSPasteboardServer:$2; do
+    IFS=: read -r daemon name pid <<<"$daemon"
+    kill -0 "$pid" 2>/dev/null && state="running" || state="ended"
+    gnustepNamesRegistered "$name" && state+=", registered" || state+=", not registered"
+    printf '%s %s (%s)' "$daemon" "$state" "$(tr '\n' ' ' <"$xSessionHome/$daemon.log" | head -c 300)"
+    [ "$daemon" = gpbs ] || printf ', '
+  done
 }
 
 # Whether every NAME is registered with GNUstep's name server of this session: a file named by

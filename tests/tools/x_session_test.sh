@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A test that skips (exit 77) after setting its EXIT trap stays a skip, and its trap still cleans
 # up: the pattern of the end-to-end test, with an X session that cannot start because Xvfb is
-# missing.
+# missing. And a pasteboard daemon that never registers is started once more, then named in the
+# problem with what became of it, and nothing of the session is left.
 set -euo pipefail
 session=$(cd "$(dirname "$0")/../../tools" && pwd)/x_session.sh
 checks=$(cd "$(dirname "$0")/.." && pwd)/checks.sh
@@ -29,5 +30,37 @@ check "a skip ends with status 77" 77 "$status"
 check "the skip says what is missing" "SKIPPED: Xvfb is not installed" "$(cat "$bin/out")"
 check "the EXIT trap removes what the test made" "" "$(ls -d "$work" 2>/dev/null)"
 rm -rf "$work"
+
+requireCommands Xvfb gdnc
+# A gpbs that runs and never registers, in place of the real one.
+printf '#!/bin/sh\necho started >>"%s/gpbs-starts"\nexec sleep 60\n' "$bin" >"$bin/gpbs"
+chmod 755 "$bin/gpbs"
+status=0
+# shellcheck disable=SC2016 # the inner bash expands its own variables
+PATH="$bin:$PATH" "$BASH" -c '
+  set -euo pipefail
+  source "$1"
+  xSessionDaemonSeconds=2
+  trap "echo \${xSessionPids[*]} >\"$2\"; endXSession" EXIT
+  startXSession || { echo "$xSessionProblem"; exit 3; }
+' test "$session" "$bin/pids" >"$bin/out" 2>&1 || status=$?
+problem=$(cat "$bin/out")
+check "the session does not start" 3 "$status"
+check "gpbs is started twice" "started started" "$(paste -sd' ' "$bin/gpbs-starts")"
+check "the problem says gpbs ran and never registered, and gdnc registered, each time" \
+  "gdnc running, registered () gpbs running, not registered ()" \
+  "$(grep -o 'gdnc [a-z]*, [a-z ]* ()\|gpbs [a-z]*, [a-z ]* ()' <<<"$problem" | sort -u | paste -sd' ')"
+check "the problem says how long they had" "true" \
+  "$(grep -q '^gdnc and gpbs did not register within 2 s, twice: .*; then ' <<<"$problem" && echo true)"
+read -r -a sessionPids <"$bin/pids"
+check "the session had Xvfb and both daemons twice" 5 "${#sessionPids[@]}"
+alive() {
+  local pid
+  for pid in "${sessionPids[@]}"; do
+    if kill -0 "$pid" 2>/dev/null; then echo "$pid"; fi
+  done
+}
+check "nothing of the session is left" "" "$(alive)"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "a skip stays a skip, and the trap cleans up"
+echo "a skip stays a skip, the trap cleans up, and a daemon that never registers is named"
