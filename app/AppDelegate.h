@@ -37,8 +37,8 @@ typedef std::string (*ToolRunFunction)(const std::string& path,
 - (void)copySerial;
 
 // Takes a request to open files and does nothing with it: the app opens no files. Plain arguments
-// on the command line come as such a request (GNUstep, and macOS unless told otherwise), as does
-// `open -a Zandrel FILE`; left to the platform, each would hold the window behind an alert.
+// on the command line come as such a request on GNUstep (main tells macOS not to make them), as
+// does `open -a Zandrel FILE`; left to the platform, each would hold the window behind an alert.
 - (void)application:(NSApplication*)sender openFiles:(NSArray*)filenames;
 // The same for a request to open one file, as GNUstep sends for each plain argument: NO, opened
 // nothing.

@@ -13,7 +13,11 @@
 // The serial window takes the keys a Mac user presses first itself (commandKeyAction): the app
 // builds no menu, so no menu item holds them. Command-Q and Command-W close the window, which ends
 // the program as the close button does; Command-C clicks the copy button.
-@interface ZandrelSerialWindow : NSWindow
+@interface ZandrelSerialWindow : NSWindow {
+    // Set while a key pressed without Command goes on to NSWindow, which on GNUstep tries it once
+    // more as a key equivalent with Command added: that try must not act.
+    BOOL passingOnPlainKey;
+}
 @end
 
 namespace zandrel {
@@ -53,11 +57,13 @@ void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colo
 - (BOOL)answeredCommandKey:(NSEvent*)event {
     const NSEventModifierFlags held = NSEventModifierFlagShift | NSEventModifierFlagControl |
                                       NSEventModifierFlagOption | NSEventModifierFlagCommand;
-    if ([event type] != NSEventTypeKeyDown ||
+    if (passingOnPlainKey || [event type] != NSEventTypeKeyDown ||
         ([event modifierFlags] & held) != NSEventModifierFlagCommand)
         return NO;
-    const char* characters = [[event charactersIgnoringModifiers] UTF8String];
-    switch (zandrel::commandKeyAction(characters != nullptr ? characters : "", [event keyCode])) {
+    // With Command held, `characters` are the layout's Command keys, which AppKit's menus match.
+    const char* characters = [[event characters] UTF8String];
+    switch (zandrel::commandKeyAction(characters != nullptr ? characters : "", [event keyCode],
+                                      zandrel::layoutTypesLatinLetters())) {
     case zandrel::CommandKeyAction::close:
         [self performClose:self];
         return YES;
@@ -75,10 +81,15 @@ void addLabel(NSView* container, NSTextField* label, NSFont* font, NSColor* colo
     return [self answeredCommandKey:event] || [super performKeyEquivalent:event];
 }
 
-// One that no view took comes back up the responder chain to the window as a key press.
+// One that no view took comes back up the responder chain to the window as a key press. A key
+// without Command is never one of the window's, whatever NSWindow does with it.
 - (void)keyDown:(NSEvent*)event {
-    if (![self answeredCommandKey:event])
-        [super keyDown:event];
+    if ([self answeredCommandKey:event])
+        return;
+    const BOOL withCommand = ([event modifierFlags] & NSEventModifierFlagCommand) != 0;
+    passingOnPlainKey = !withCommand;
+    [super keyDown:event];
+    passingOnPlainKey = NO;
 }
 @end
 

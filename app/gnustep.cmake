@@ -23,11 +23,13 @@ target_compile_options(gnustep_gui INTERFACE
 target_link_libraries(gnustep_gui INTERFACE ${gnustepGuiLibs})
 
 # The AppKit methods GNUstep lacks, the label cell and push button that mend what it does
-# differently, its start-up, and its X11 backend's key codes.
+# differently, its start-up, and the X server's keyboard (its key codes, and its layout, asked of
+# the X server GNUstep's backend is connected to).
 target_sources(zandrel_app PRIVATE
   appkit_compat_gnustep.mm label_cell_gnustep.mm push_button_gnustep.mm platform_gnustep.mm
-  ansi_key_codes_x11.cpp)
-target_link_libraries(zandrel_app PUBLIC gnustep_gui)
+  keyboard_x11.mm)
+find_package(X11 REQUIRED)
+target_link_libraries(zandrel_app PUBLIC gnustep_gui X11::X11)
 
 add_executable(Zandrel main.mm)
 target_link_libraries(Zandrel PRIVATE zandrel_app zandrel_warnings)

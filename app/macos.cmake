@@ -1,6 +1,6 @@
 # macOS: Zandrel.app, a real bundle, against AppKit. The Objective-C++ files use manual
 # retain/release, so they build unchanged with g++ on GNUstep; no -fobjc-arc here.
-target_sources(zandrel_app PRIVATE platform_macos.mm ansi_key_codes_macos.cpp)
+target_sources(zandrel_app PRIVATE platform_macos.mm keyboard_macos.cpp)
 target_link_libraries(zandrel_app PUBLIC "-framework AppKit" "-framework Foundation")
 
 # The icon, made from icon/Zandrel.svg by tools/make_icon.py, goes to Contents/Resources.

@@ -16,6 +16,13 @@ int main() {
     using zandrel::application, zandrel::appDelegate;
     zandrel::openMissingStandardStreams();
     NSAutoreleasePool* pool = [[NSAutoreleasePool alloc] init];
+    // macOS takes the words left on the command line for files to open unless told otherwise;
+    // the app opens none, and a plain argument must not reach the document machinery. The value
+    // is a string, as AppKit reads it. Open requests that still come (`open -a Zandrel FILE`)
+    // the delegate declines.
+    [[NSUserDefaults standardUserDefaults]
+        registerDefaults:[NSDictionary dictionaryWithObject:@"NO"
+                                                     forKey:@"NSTreatUnknownArgumentsAsOpen"]];
     application = [NSApplication sharedApplication];
     zandrel::startPlatform(application);
     [application setActivationPolicy:NSApplicationActivationPolicyRegular];

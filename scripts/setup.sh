@@ -7,7 +7,7 @@ debianPackages=(
   cmake make g++ git
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   gnustep-devel gnustep-back0.29 gobjc++ libx11-dev
-  xvfb xauth xdotool xclip x11-utils x11-xserver-utils imagemagick fonts-noto-cjk fontconfig
+  xvfb xauth xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils imagemagick fonts-noto-cjk fontconfig
   clang libclang-rt-14-dev
   util-linux mount procps python3
   clang-format shellcheck librsvg2-bin jq

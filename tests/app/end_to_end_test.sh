@@ -24,10 +24,12 @@ windowWithinMs=5000         # in a timed run, how long the window may take at mo
                             # launch budget's bound that holds for all (empty: that bound alone)
 windowAtLeastMs=0           # how long the window takes at least, however busy the machine is,
 windowWaitsFor=""           # waiting for what
-copyWith=click              # click (the copy button) or command-c
+copyWith=click              # click (the copy button), command-c, or drag-off (a press on the
+                            # button dragged off before its release, which copies nothing)
 closeWith="window-manager"  # window-manager (its close button), command-q or command-w
 capsLock=off                # on: Caps Lock is pressed before the copy
-layout=latin                # russian: the keys of C and Q give "с" and "й"
+layout=us                   # the X keyboard layout: us, ru or dvorak
+keysFirst=()                # keys pressed before the copy, which must do nothing
 closeStreams=""             # the standard streams Zandrel starts with closed, as "0>&- 1>&-"
 appArguments=()             # the arguments Zandrel starts with
 
@@ -144,7 +146,22 @@ scenario_caps_lock() {
 ## russian-layout untimed: as command-keys-q, with a Russian keyboard layout, whose C and Q keys give "с" and "й"
 scenario_russian_layout() {
   scenario_command_keys_q
-  layout=russian
+  layout=ru
+}
+
+## dvorak-layout untimed: as command-keys-q, with a Dvorak layout: Command with its C and Q keys acts, Command-, and -' and plain keys do not
+scenario_dvorak_layout() {
+  scenario_command_keys_q
+  layout=dvorak
+  # On Dvorak "," and "'" stand where a US keyboard has W and Q.
+  keysFirst=("$commandKey+comma" "$commandKey+apostrophe" q w c)
+}
+
+## drag-off untimed: as listing, with a press on the copy button dragged off before its release, which copies nothing
+scenario_drag_off() {
+  listingGivesSerial
+  copyWith=drag-off
+  closeWith=command-q
 }
 
 ## arguments-1 untimed: as listing, with Zandrel started with a plain argument, the name of a file
@@ -281,12 +298,12 @@ secondsToWindow=$((launchBudgetMs / 1000 + 10))
 
 # The X key GNUstep takes for Command: its default first Command key is the left Alt key.
 commandKey=alt
-# The X key code of the key marked LETTER, and the key's name in the layout in use.
-keyCodeOf() { xmodmap -pke | awk -v key="$1" '$4 == key {print $2; exit}'; }
+# The name of the key marked LETTER in the layout in use, which xdotool finds the key by.
 keyName() {
   case "$layout:$1" in
-    russian:c) echo Cyrillic_es ;;
-    russian:q) echo Cyrillic_shorti ;;
+    ru:c) echo Cyrillic_es ;;
+    ru:q) echo Cyrillic_shorti ;;
+    ru:w) echo Cyrillic_tse ;;
     *) echo "$1" ;;
   esac
 }
@@ -294,12 +311,11 @@ keyName() {
 "$entry"
 
 startXSession || skipTest "$xSessionProblem"
-# The keys of C and Q as a Russian layout has them, set before the app reads the keyboard map.
-if [ "$layout" = russian ]; then
-  requireCommands xmodmap
-  xmodmap -e "keycode $(keyCodeOf c) = Cyrillic_es Cyrillic_ES" \
-    -e "keycode $(keyCodeOf q) = Cyrillic_shorti Cyrillic_SHORTI"
-fi
+# The keyboard layout, set before the app reads the keyboard map.
+case "$layout" in
+  ru) requireCommands setxkbmap && setxkbmap -layout ru ;;
+  dvorak) requireCommands setxkbmap && setxkbmap -layout us -variant dvorak ;;
+esac
 # Something else owns the clipboard first; xclip serves it until the app takes it over.
 echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
 clipboardOwnerPid=$!
@@ -422,14 +438,25 @@ if [ "$capsLock" = on ]; then
   xdotool key Caps_Lock
   check "Caps Lock is on" "true" "$(xset q | grep -q 'Caps Lock: *on' && echo true)"
 fi
-if [ "$copyWith" = click ]; then
+for key in ${keysFirst[@]+"${keysFirst[@]}"}; do
+  xdotool key "$key"
+done
+case "$copyWith" in
   # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
   # presses and releases in the same instant.
-  xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1
+  click) xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1 ;;
+  command-c) xdotool key "$commandKey+$(keyName c)" ;;
+  # Pressed on the button, moved off it and released beside the window.
+  drag-off)
+    xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" mousedown 1 \
+      mousemove --window "$window" "$copyButtonX" $((contentHeight + 40)) mouseup 1
+    ;;
+esac
+if [ "$copyWith" = drag-off ]; then
+  echo "stale clipboard text" >"$work/expected-clipboard"
 else
-  xdotool key "$commandKey+$(keyName c)"
+  printf '%s' "$expectedSerial" >"$work/expected-clipboard"
 fi
-printf '%s' "$expectedSerial" >"$work/expected-clipboard"
 # A selection owner that never answers would leave xclip waiting for good, so each read has a
 # limit: all the time that is left. A read cut short in the middle of a long transfer (the huge
 # serial takes seconds on a busy machine) leaves GNUstep's pasteboard server refusing every read
@@ -442,10 +469,19 @@ clipboardHoldsSerial() {
   timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
   cmp -s "$work/clipboard" "$work/expected-clipboard"
 }
-waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
-check "copying ($copyWith) puts the whole serial on the X clipboard" \
-  "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
-  "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
+checkClipboard() {
+  waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
+  check "$1" \
+    "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
+    "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
+}
+# Once the serial is on the clipboard every key pressed before the copy has been taken, so the
+# window being still there shows that none of them closed it.
+if [ "$copyWith" != drag-off ]; then
+  checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
+  check "the window is still open after the copy" "true" \
+    "$(xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo true)"
+fi
 
 case "$closeWith" in
   # Closing as a window manager's close button does.
@@ -460,6 +496,10 @@ if waitUntil 10 appEnded; then
   appPid=""
 fi
 check "closing the window ends the program with status 0" "0" "$status"
+# The close came after the release, so the release has been taken.
+if [ "$copyWith" = drag-off ]; then
+  checkClipboard "a press dragged off the button copies nothing: the clipboard keeps its text"
+fi
 check "no fixture tool or anything it started is left running" "" "$(leftInToolGroups)"
 check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
 

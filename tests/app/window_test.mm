@@ -135,56 +135,67 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     EXPECT_EQ([button tag], 0);
 }
 
-NSEvent* keyPress(NSWindow* window, NSString* key, NSEventModifierFlags modifiers,
-                  unsigned short keyCode) {
+// A key press as the platform delivers it: `characters` are what the key gives with the modifiers
+// held (with Command, the layout's Command keys), `charactersIgnoringModifiers` what it gives
+// alone.
+NSEvent* keyPress(NSWindow* window, const char* characters, const char* charactersAlone,
+                  NSEventModifierFlags modifiers, unsigned short keyCode) {
     return [NSEvent keyEventWithType:NSEventTypeKeyDown
                             location:NSZeroPoint
                        modifierFlags:modifiers
                            timestamp:0
                         windowNumber:[window windowNumber]
                              context:nil
-                          characters:key
-         charactersIgnoringModifiers:key
+                          characters:toNSString(characters)
+         charactersIgnoringModifiers:toNSString(charactersAlone)
                            isARepeat:NO
                              keyCode:keyCode];
 }
 
-// The ANSI keyboard's A, where an AZERTY keyboard has its Q: macOS's kVK_ANSI_A, or the X
-// server's key code of A.
-#if defined(GNUSTEP)
-const unsigned short ansiKeyCodeOfA = 38;
-#else
-const unsigned short ansiKeyCodeOfA = 0x00;
-#endif
+// What the application does with a key press for its key window: offers it as a key equivalent,
+// and when that is not taken, sends it to the window, which hands it to its first responder.
+void deliverKey(NSWindow* window, NSEvent* event) {
+    if (![window performKeyEquivalent:event])
+        [window sendEvent:event];
+}
 
-// The keys a Mac user presses first, which no menu holds: the window answers them itself, as a
-// key equivalent, and leaves every other key to AppKit.
-TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAndNoOtherKey) {
+// The keys a Mac user presses first, which no menu holds: the window answers them itself, whether
+// AppKit offers them as key equivalents or as key presses, and leaves every other key to AppKit.
+TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAsTheMenusWouldAndNoOtherKey) {
     const NSEventModifierFlags command = NSEventModifierFlagCommand;
     const NSEventModifierFlags capsLock = NSEventModifierFlagCapsLock;
     const AnsiKeyCodes& keys = platformAnsiKeyCodes;
+    const unsigned short other = keys.a + 1; // at none of the places of Q, W, C and A
     struct {
         const char* why;
-        NSString* key;
+        const char* characters;
+        const char* charactersAlone;
         unsigned short keyCode;
         NSEventModifierFlags modifiers;
-        bool taken;
         int copies;
         bool closed;
     } cases[] = {
-        {"Command-C clicks the copy button", @"c", keys.c, command, true, 1, false},
-        {"Command-W closes the window", @"w", keys.w, command, true, 0, true},
-        {"Command-Q closes the window", @"q", keys.q, command, true, 0, true},
-        {"Command-C with Caps Lock on", @"C", keys.c, command | capsLock, true, 1, false},
-        {"Command-Q with Caps Lock on", @"Q", keys.q, command | capsLock, true, 0, true},
-        {"Command-Q on a Russian layout", toNSString("й"), keys.q, command, true, 0, true},
-        {"Command-Q on AZERTY, at the ANSI A", @"q", ansiKeyCodeOfA, command, true, 0, true},
-        {"Command-A on AZERTY, at the ANSI Q", @"a", keys.q, command, false, 0, false},
-        {"C alone", @"c", keys.c, 0, false, 0, false},
-        {"Control-C", @"c", keys.c, NSEventModifierFlagControl, false, 0, false},
-        {"Command-Shift-C", @"C", keys.c, command | NSEventModifierFlagShift, false, 0, false},
-        {"Command-Option-Q", @"q", keys.q, command | NSEventModifierFlagOption, false, 0, false},
-        {"Command-X", @"x", 7, command, false, 0, false},
+        {"Command-C clicks the copy button", "c", "c", keys.c, command, 1, false},
+        {"Command-W closes the window", "w", "w", keys.w, command, 0, true},
+        {"Command-Q closes the window", "q", "q", keys.q, command, 0, true},
+        {"Command-C with Caps Lock on", "C", "C", keys.c, command | capsLock, 1, false},
+        {"Command-Q with Caps Lock on", "Q", "Q", keys.q, command | capsLock, 0, true},
+        {"Russian: Command-Q", "q", "й", keys.q, command, 0, true},
+        {"Russian: Command-C", "c", "с", keys.c, command, 1, false},
+        {"Hebrew: Command-Q", "q", "/", keys.q, command, 0, true},
+        {"Dvorak: Command-, at the ANSI W", ",", ",", keys.w, command, 0, false},
+        {"Dvorak - QWERTY Command: the key marked C", "i", "c", other, command, 0, false},
+        {"Dvorak - QWERTY Command: the key at the ANSI C", "c", "j", keys.c, command, 1, false},
+        {"AZERTY: Command-Q, at the ANSI A", "q", "q", keys.a, command, 0, true},
+        {"AZERTY: Command-A, at the ANSI Q", "a", "a", keys.q, command, 0, false},
+        {"C alone", "c", "c", keys.c, 0, 0, false},
+        {"Q alone", "q", "q", keys.q, 0, 0, false},
+        {"W alone", "w", "w", keys.w, 0, 0, false},
+        {"Q alone with Caps Lock on", "Q", "Q", keys.q, capsLock, 0, false},
+        {"Control-C", "c", "c", keys.c, NSEventModifierFlagControl, 0, false},
+        {"Command-Shift-C", "C", "c", keys.c, command | NSEventModifierFlagShift, 0, false},
+        {"Command-Option-Q", "œ", "q", keys.q, command | NSEventModifierFlagOption, 0, false},
+        {"Command-X", "x", "x", other, command, 0, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -193,9 +204,8 @@ TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAndNoOtherKey) {
         [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
                                                  "MacBookPro18,1", "Version 14.2.1", counter)];
         [window makeKeyAndOrderFront:nil];
-        EXPECT_EQ(static_cast<bool>([window
-                      performKeyEquivalent:keyPress(window, c.key, c.modifiers, c.keyCode)]),
-                  c.taken);
+        deliverKey(window,
+                   keyPress(window, c.characters, c.charactersAlone, c.modifiers, c.keyCode));
         EXPECT_EQ(counter->copies, c.copies);
         EXPECT_EQ(![window isVisible], c.closed);
         [window close];

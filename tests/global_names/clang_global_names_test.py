@@ -17,13 +17,15 @@ import shutil
 import subprocess
 import sys
 
-# Built only on Linux, against X11, whose own headers name a type Cursor.
-LINUX_ONLY = {"tools/close_window.cpp"}
+# Built only on Linux, against X11, whose own headers name a type Cursor: compiled with clang
+# without Apple's names, which they never meet.
+LINUX_ONLY = {"tools/close_window.cpp", "app/keyboard_x11.mm", "app/push_button_gnustep.mm"}
 HEADER = os.path.join(os.path.dirname(os.path.realpath(__file__)), "apple_global_names.h")
 
 
-def syntaxCheck(arguments):
-    """The compile command without its outputs, checking syntax only, beside Apple's names."""
+def syntaxCheck(arguments, appleNames):
+    """The compile command without its outputs, checking syntax only, beside Apple's names
+    unless appleNames is false."""
     kept, skip = [], False
     for argument in arguments:
         if skip:
@@ -32,7 +34,7 @@ def syntaxCheck(arguments):
             skip = True
         elif argument not in ("-c", "-MD"):
             kept.append(argument)
-    return kept + ["-fsyntax-only", "-include", HEADER]
+    return kept + ["-fsyntax-only"] + (["-include", HEADER] if appleNames else [])
 
 
 def withClang(command, path, gccHeaders):
@@ -44,9 +46,9 @@ def withClang(command, path, gccHeaders):
     return clang
 
 
-def check(entry, path, gccHeaders):
-    command = withClang(syntaxCheck(entry.get("arguments") or shlex.split(entry["command"])),
-                        path, gccHeaders)
+def check(entry, path, relative, gccHeaders):
+    arguments = entry.get("arguments") or shlex.split(entry["command"])
+    command = withClang(syntaxCheck(arguments, relative not in LINUX_ONLY), path, gccHeaders)
     result = subprocess.run(command, cwd=entry["directory"], capture_output=True, text=True)
     return [] if result.returncode == 0 else [result.stderr]
 
@@ -64,7 +66,7 @@ def main():
     for entry in entries:
         path = os.path.realpath(os.path.join(entry["directory"], entry["file"]))
         relative = os.path.relpath(path, source)
-        if relative.startswith("..") or relative.startswith("build") or relative in LINUX_ONLY:
+        if relative.startswith("..") or relative.startswith("build"):
             continue
         chosen.setdefault(relative, (entry, path))  # a file built into two targets is checked once
     if not chosen:
@@ -73,7 +75,7 @@ def main():
     failed = 0
     with concurrent.futures.ThreadPoolExecutor(max_workers=os.cpu_count() or 2) as pool:
         items = sorted(chosen.items())
-        results = pool.map(lambda item: (item[0], check(*item[1], gccHeaders)), items)
+        results = pool.map(lambda item: (item[0], check(*item[1], item[0], gccHeaders)), items)
         for relative, errors in results:
             if not errors:
                 print("ok:", relative)
