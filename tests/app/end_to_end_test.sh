@@ -161,7 +161,7 @@ scenario_dvorak_layout() {
 scenario_drag_off() {
   listingGivesSerial
   copyWith=drag-off
-  closeWith=command-q
+  closeWith="command-q"
 }
 
 ## arguments-1 untimed: as listing, with Zandrel started with a plain argument, the name of a file

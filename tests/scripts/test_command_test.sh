@@ -3,18 +3,20 @@
 # ctest, the lint and the setup: INT to its process group (Ctrl-C), TERM to it and HUP to its group
 # (a closed terminal) stop it within seconds with status 130, 143 and 129, leaving nothing it
 # started running and no temporary folder; a report left by an earlier run never reaches the last
-# line, which names a build that failed.
+# line, which names a build that failed. It runs as Linux would see it on any host (a stand-in
+# uname says Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
+source "$here/../macos.sh"
 source "$top/tools/wait_until.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-test-command.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
 # The project as scripts/test sees it: the command and the summary as they are, the rest stand-ins.
 tree="$work/tree"
-mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/tmp"
+mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/linux" "$work/tmp"
 cp "$top/scripts/test" "$tree/scripts/"
 cp "$top/tools/junit_summary.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
@@ -39,6 +41,7 @@ case "$1" in
   --build) preset=$3 ;;
   --preset) exit 0 ;;
 esac
+echo "$preset" >>"$STANDIN_WORK/built"
 echo $$ >>"$STANDIN_WORK/started"
 if [ "${STANDIN_HANG:-}" = build ]; then
   sleep 300 &
@@ -73,14 +76,18 @@ printf '<testsuite>\n<testcase name="%s.one" classname="x" time="0" status="run"
   "$preset" >"$report"
 echo "1/1 Test #1: $preset.one ... Passed"
 CTEST
-chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"*
+printf '#!/bin/sh\n[ "${1:--s}" = -s ] && echo Linux || echo x86_64\n' >"$work/linux/uname"
+chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"* \
+  "$work/linux/uname"
+# Linux's commands: the host's, with a uname that says Linux.
+commandPath="$work/bin:$work/linux:$PATH"
 
 # Runs the command in a process group of its own, as a shell runs a command line, and sets
 # `commandPid`; its output goes to $work/output.
 startCommand() {
-  rm -f "$work/started" "$work/hanging"
+  rm -f "$work/started" "$work/hanging" "$work/built"
   set -m
-  env PATH="$work/bin:$PATH" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test" \
+  env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test" \
     >"$work/output" 2>&1 &
   set +m
   commandPid=$!
@@ -150,6 +157,16 @@ wait "$commandPid" || status=$?
 check "a failed lint fails the command, its finding shown and named in the last line" \
   "1|1|5 passed, 0 failed; lint: failed" \
   "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
+
+# On macOS only the default preset is built and tested, its timed tests after the rest.
+commandPath="$work/bin:$(macosPath "$work/mac")"
+startCommand env
+waitUntil 30 commandEnded || true
+status=0
+wait "$commandPid" || status=$?
+check "on macOS the default preset alone is built and tested" \
+  "0|default|2 passed, 0 failed" \
+  "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
 
 if [ "$failures" -ne 0 ]; then
   echo "--- the last run's output"
