@@ -76,7 +76,10 @@ printf '<testsuite>\n<testcase name="%s.one" classname="x" time="0" status="run"
   "$preset" >"$report"
 echo "1/1 Test #1: $preset.one ... Passed"
 CTEST
-printf '#!/bin/sh\n[ "${1:--s}" = -s ] && echo Linux || echo x86_64\n' >"$work/linux/uname"
+cat >"$work/linux/uname" <<'UNAME'
+#!/bin/sh
+[ "${1:--s}" = -s ] && echo Linux || echo x86_64
+UNAME
 chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"* \
   "$work/linux/uname"
 # Linux's commands: the host's, with a uname that says Linux.

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# The lint (scripts/lint) runs every part whatever the others found: in a project with an
+# unformatted source, a script with a finding and a workflow whose checkers cannot be installed,
+# it names all three, prints the command that formats the code, and fails.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+top=$(cd "$here/../.." && pwd)
+source "$here/../checks.sh"
+requireCommands clang-format shellcheck git
+work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-lint.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+tree="$work/tree"
+mkdir -p "$tree/scripts" "$tree/.github/workflows" "$tree/tools/workflow_lint" "$work/bin"
+cp "$top/scripts/lint" "$tree/scripts/"
+cp "$top/.clang-format" "$tree/"
+printf 'int main( ) { return 0 ; }\n' >"$tree/main.cpp"
+printf '#!/bin/sh\necho $1\n' >"$tree/greet.sh"
+printf 'on: push\njobs: {}\n' >"$tree/.github/workflows/x.yml"
+# The npm registry out of reach.
+printf '#!/bin/sh\necho "npm error: network unreachable" >&2\nexit 1\n' >"$work/bin/npm"
+chmod 755 "$work/bin/npm"
+(cd "$tree" && git init -q . && git add -A && git -c user.name=t -c user.email=t@t commit -qm x)
+
+status=0
+(cd "$tree" && PATH="$work/bin:$PATH" scripts/lint) >"$work/output" 2>&1 || status=$?
+check "the lint fails" "1" "$status"
+check "... naming every part that failed" "Lint: FAILED: clang-format, shellcheck, workflow checkers" \
+  "$(tail -n 1 "$work/output")"
+check "... with the command that formats the code" "1" \
+  "$(grep -c "^Lint: to format them: git ls-files -z -- '\*.cpp' '\*.h' '\*.mm' | xargs -0 clang-format -i$" "$work/output")"
+check "... and the findings of each" "true|true" \
+  "$(grep -q 'main.cpp:1:.*code should be clang-formatted' "$work/output" && echo true)|$(grep -q 'SC2086' "$work/output" && echo true)"
+
+if [ "$failures" -ne 0 ]; then
+  cat "$work/output"
+  exit 1
+fi
+echo "lint: all checks passed"
