@@ -291,9 +291,11 @@ void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
     EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
 }
 
-// The window's content drawn in this process into a bitmap, as the window server would show it;
+// The window's content drawn in this process into a bitmap, as the window server would show it
+// (at the screen's scale: two pixels a point on a Retina Mac), or into `bitmap` when one is given;
 // no screen capture, so no permission is needed.
-NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance) {
+NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance,
+                              NSBitmapImageRep* bitmap = nil) {
 #if defined(GNUSTEP)
     (void)appearance;
 #else
@@ -303,7 +305,8 @@ NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance) {
     NSRect bounds = [content bounds];
     [window orderFront:nil];
     [window display];
-    NSBitmapImageRep* bitmap = [content bitmapImageRepForCachingDisplayInRect:bounds];
+    if (bitmap == nil)
+        bitmap = [content bitmapImageRepForCachingDisplayInRect:bounds];
     [content cacheDisplayInRect:bounds toBitmapImageRep:bitmap];
     [window orderOut:nil];
     return bitmap;
@@ -354,11 +357,7 @@ TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
     }
 }
 
-// The README's picture of the window (docs/zandrel-window.png) with what it shows, part by part:
-// each label's and the button's kind, frame and text (docs/zandrel-window.txt). Compared as
-// layout and texts, which every machine draws alike, not as pixels, which fonts and their
-// renderer change. With ZANDREL_README_PICTURE set to a folder, the test draws both anew there
-// (tools/readme_picture.sh).
+// What the window shows, part by part: each label's and the button's kind, frame and text.
 std::string layoutOf(NSWindow* window) {
     std::string layout;
     NSArray* views = [[[[window contentView] subviews] objectAtIndex:0] subviews];
@@ -380,11 +379,29 @@ std::string fileText(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
+// The README's picture of the window (docs/zandrel-window.png) with what it shows
+// (docs/zandrel-window.txt, from layoutOf). Compared as layout and texts, which every machine
+// draws alike, not as pixels, which fonts and their renderer change; and as a picture of the
+// content's size, drawn a pixel a point on every screen, so a picture drawn on a Retina Mac is
+// the size of one drawn here. With ZANDREL_README_PICTURE set to a folder, the test draws both
+// anew there (tools/readme_picture.sh).
 TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
     const std::string committed = ZANDREL_README_PICTURE;
     const std::string committedLayout = committed.substr(0, committed.rfind('.')) + ".txt";
     NSWindow* window = windowShowing("C02XK1ZHJGH5");
-    NSBitmapImageRep* bitmap = drawnWindow(window, appearances().front());
+    NSBitmapImageRep* onePixelAPoint =
+        [[[NSBitmapImageRep alloc] initWithBitmapDataPlanes:NULL
+                                                 pixelsWide:static_cast<NSInteger>(contentWidth)
+                                                 pixelsHigh:static_cast<NSInteger>(contentHeight)
+                                              bitsPerSample:8
+                                            samplesPerPixel:4
+                                                   hasAlpha:YES
+                                                   isPlanar:NO
+                                             colorSpaceName:NSDeviceRGBColorSpace
+                                                bytesPerRow:0
+                                               bitsPerPixel:0] autorelease];
+    [onePixelAPoint setSize:NSMakeSize(contentWidth, contentHeight)];
+    NSBitmapImageRep* bitmap = drawnWindow(window, appearances().front(), onePixelAPoint);
     std::string layout = layoutOf(window);
     if (const char* folder = std::getenv("ZANDREL_README_PICTURE"); folder != nullptr) {
         std::string name = std::filesystem::path(committed).filename().string();
@@ -398,9 +415,8 @@ TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
     const char* stale = "the README's picture no longer shows the window as the app draws it; "
                         "tools/readme_picture.sh draws it anew";
     EXPECT_EQ(fileText(committedLayout), layout) << stale;
-#if defined(GNUSTEP)
-    // The picture itself is the one drawn with that layout: a PNG of the bitmap's size (its
-    // header's width and height, big-endian, at bytes 16 to 23).
+    // The picture itself is the one drawn with that layout: a PNG of the content's size in points
+    // (its header's width and height, big-endian, at bytes 16 to 23).
     std::string png = fileText(committed);
     ASSERT_GE(png.size(), 24u) << committed;
     auto number = [&png](std::size_t at) {
@@ -409,9 +425,9 @@ TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
                (static_cast<unsigned char>(png[at + 2]) << 8) |
                static_cast<unsigned char>(png[at + 3]);
     };
-    EXPECT_EQ(number(16), static_cast<unsigned>([bitmap pixelsWide])) << stale;
-    EXPECT_EQ(number(20), static_cast<unsigned>([bitmap pixelsHigh])) << stale;
-#endif
+    EXPECT_EQ(number(16), static_cast<unsigned>(contentWidth)) << stale;
+    EXPECT_EQ(number(20), static_cast<unsigned>(contentHeight)) << stale;
+    EXPECT_EQ([bitmap pixelsWide], static_cast<NSInteger>(contentWidth));
 }
 
 // The serial label cuts a serial too wide for it and ends it with an ellipsis, which is drawn:

@@ -10,7 +10,8 @@ trap 'rm -rf "$work"' EXIT
 
 # The other architecture than the host's, so a build that ignored the request would be seen.
 if [ "$(uname -m)" = arm64 ]; then asked=x86_64; else asked=arm64; fi
-cmake -S "$1" -B "$work" -DCMAKE_OSX_ARCHITECTURES="$asked" >"$work.log" 2>&1 ||
+# Its own generator, whichever CMAKE_GENERATOR names: Xcode, say, writes no compile database.
+cmake -G "Unix Makefiles" -S "$1" -B "$work" -DCMAKE_OSX_ARCHITECTURES="$asked" >"$work.log" 2>&1 ||
   { cat "$work.log"; rm -f "$work.log"; exit 1; }
 rm -f "$work.log"
 # The compile command of FILE in the build's compile database, which the Makefile and Ninja

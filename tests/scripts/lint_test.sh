@@ -15,6 +15,7 @@ mkdir -p "$tree/scripts" "$tree/.github/workflows" "$tree/tools/workflow_lint" "
 cp "$top/scripts/lint" "$tree/scripts/"
 cp "$top/.clang-format" "$tree/"
 printf 'int main( ) { return 0 ; }\n' >"$tree/main.cpp"
+# shellcheck disable=SC2016 # the unquoted $1 is the finding
 printf '#!/bin/sh\necho $1\n' >"$tree/greet.sh"
 printf 'on: push\njobs: {}\n' >"$tree/.github/workflows/x.yml"
 # The npm registry out of reach.
