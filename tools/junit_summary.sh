@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sums up CTest's JUnit reports (ctest --output-junit). Prints each reason tests were skipped for,
-# once, with how many it skipped ("skipped 17: binding fixtures over /usr/sbin needs root"), then
-# one line, "N passed, N failed", with ", N skipped" after it when any test was skipped. A skipped
+# once, with how many it skipped ("skipped 17: binding fixtures over /usr/sbin needs root (sudo scripts/test runs them)"), then
+# one line, "N passed, N failed", with ", N skipped" after it when any test was skipped and
+# "; no report: REPORT" naming each report that is missing or empty. A skipped
 # test's reason is the text after "SKIPPED: " in its output. With --markdown FOLDER it prints a
 # job summary instead: the counts, the failed and skipped tests by name, and the pictures in
 # FOLDER. Exits 1 when a test failed or a report is missing, else 0. Runs on bash 3.2, macOS's own.
@@ -40,11 +41,11 @@ testCases() { # testCases REPORT
 }
 
 passed=0 failed=0 skipped=0 missing=0
-failedNames=() skippedNames=() reasons=""
+failedNames=() skippedNames=() reasons="" missingReports=""
 for report in "$@"; do
   if [ ! -s "$report" ]; then
-    echo "no test report at $report" >&2
     missing=$((missing + 1))
+    missingReports+="${missingReports:+, }$report"
     continue
   fi
   while IFS="$(printf '\t')" read -r status name reason; do
@@ -65,6 +66,7 @@ done
 
 line="$passed passed, $failed failed"
 [ "$skipped" -eq 0 ] || line+=", $skipped skipped"
+[ "$missing" -eq 0 ] || line+="; no report: $missingReports"
 
 if [ -z "$markdownFolder" ]; then
   # Each reason once, the commonest first.

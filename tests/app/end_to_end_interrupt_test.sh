@@ -7,7 +7,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
 source "$here/../../tools/wait_until.sh"
-[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root"
+[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e-interrupt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"

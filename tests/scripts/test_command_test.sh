@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/linux" "$work/tmp"
 cp "$top/scripts/test" "$tree/scripts/"
-cp "$top/tools/junit_summary.sh" "$tree/tools/"
+cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
 # shellcheck shell=bash
 requireBuildTools() { :; }
@@ -69,6 +69,16 @@ if [ "${STANDIN_HANG:-}" = tests ]; then
   sh -c 'sleep 300 & echo $! >>"$STANDIN_WORK/started"; set -m; sleep 300 & echo $! >>"$STANDIN_WORK/started"; wait' &
   set +m
   echo $! >>"$STANDIN_WORK/started"
+  # With STANDIN_STUBBORN, one that ignores TERM, as GNUstep's daemons do, so ending the run
+  # takes seconds.
+  ignore=""
+  [ -z "${STANDIN_STUBBORN:-}" ] || ignore='trap "" TERM;'
+  sh -c "$ignore exec sleep 300" &
+  echo $! >>"$STANDIN_WORK/started"
+  # A daemon that leaves the tree for a session of its own, as GNUstep's do.
+  if command -v setsid >/dev/null; then
+    setsid sh -c "$ignore"' echo $$ >>"$STANDIN_WORK/started"; exec sleep 300' &
+  fi
   touch "$STANDIN_WORK/hanging"
   wait
 fi
@@ -107,13 +117,22 @@ anyStartedAlive() {
   return 1
 }
 
-# HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it)
-# or to the command alone (TERM, as kill sends it).
+# HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it;
+# HUP, as a closed terminal does) or to the command alone (TERM, as kill sends it). FIRST+SECOND
+# are two signals 0.2 s apart, the second while the run is being ended (a closed terminal sends
+# HUP twice), with a stand-in that ignores TERM so that the ending takes seconds.
 while read -r hang signal target expectedStatus; do
-  startCommand env STANDIN_HANG="$hang"
+  stubborn=""
+  [[ "$signal" != *+* ]] || stubborn=1
+  startCommand env STANDIN_HANG="$hang" STANDIN_STUBBORN="$stubborn"
   waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
   sent=$SECONDS
-  if [ "$target" = group ]; then kill -s "$signal" -- "-$commandPid"; else kill -s "$signal" "$commandPid"; fi
+  second=""
+  [[ "$signal" != *+* ]] || second=${signal#*+}
+  for each in "${signal%%+*}" $second; do
+    [ "$each" = "${signal%%+*}" ] || sleep 0.2
+    if [ "$target" = group ]; then kill -s "$each" -- "-$commandPid"; else kill -s "$each" "$commandPid"; fi
+  done
   waitUntil 15 commandEnded || true
   status=timeout
   if commandEnded; then
@@ -125,6 +144,7 @@ while read -r hang signal target expectedStatus; do
   took=$((SECONDS - sent))
   check "$signal to the $target during the $hang: the command ends with $expectedStatus" \
     "$expectedStatus" "$status"
+  [ "$status" = "$expectedStatus" ] || { echo "--- its output"; cat "$work/output"; }
   check "... within seconds (it took $took s)" "true" "$([ "$took" -le 10 ] && echo true)"
   check "... saying once that it was interrupted" "1" "$(grep -c '^Interrupted' "$work/output")"
   check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
@@ -134,7 +154,28 @@ build INT group 130
 tests INT group 130
 tests TERM command 143
 tests HUP group 129
+tests HUP+HUP group 129
+tests HUP+TERM group 129
+tests INT+INT group 130
 CASES
+
+# Under `| tee`, Ctrl-C ends tee too: the command still exits with INT's status, and says so on
+# standard error, its standard output gone.
+rm -f "$work/started" "$work/hanging" "$work/status"
+set -m
+# shellcheck disable=SC2016 # the inner bash expands them
+env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" STANDIN_HANG=tests \
+  bash -c '{ "$1" 2>"$2"; echo $? >"$3"; } | tee "$4" >/dev/null' sh "$tree/scripts/test" \
+  "$work/stderr" "$work/status" "$work/output" &
+set +m
+commandPid=$!
+waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
+kill -s INT -- "-$commandPid"
+waitUntil 15 test -s "$work/status" || kill -9 -- "-$commandPid" 2>/dev/null || true
+wait "$commandPid" || true
+check "INT under | tee: the command ends with 130, saying so on standard error" \
+  "130|1" "$(cat "$work/status" 2>/dev/null)|$(grep -c '^Interrupted (INT)' "$work/stderr")"
+check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
 
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
 # On two cores the presets build one after another, on fifteen side by side.

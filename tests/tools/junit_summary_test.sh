@@ -41,8 +41,13 @@ check "the job summary names the skipped test" "true" "$(hasLine "- skipped: ${t
 check "the job summary names the pictures" "true" "$(hasLine "- ${tick}window-light.png$tick")"
 
 status=0
-"$summary" "$work/no-such-report.xml" >/dev/null 2>&1 || status=$?
-check "a missing report fails" "1" "$status"
+lines=$("$summary" "$work/report.xml" "$work/no-such-report.xml") || status=$?
+check "a missing report fails, and the last line names it" \
+  "1 passed, 1 failed, 4 skipped; no report: $work/no-such-report.xml|1" "$(tail -n 1 <<<"$lines")|$status"
+status=0
+lines=$("$summary" "$work/no-such-report.xml") || status=$?
+check "... as it does when it is the only one" "0 passed, 0 failed; no report: $work/no-such-report.xml|1" \
+  "$lines|$status"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "junit summary: all checks passed"
