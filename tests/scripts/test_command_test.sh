@@ -69,15 +69,20 @@ if [ "${STANDIN_HANG:-}" = tests ]; then
   sh -c 'sleep 300 & echo $! >>"$STANDIN_WORK/started"; set -m; sleep 300 & echo $! >>"$STANDIN_WORK/started"; wait' &
   set +m
   echo $! >>"$STANDIN_WORK/started"
-  # With STANDIN_STUBBORN, one that ignores TERM, as GNUstep's daemons do, so ending the run
-  # takes seconds.
-  ignore=""
-  [ -z "${STANDIN_STUBBORN:-}" ] || ignore='trap "" TERM;'
-  sh -c "$ignore exec sleep 300" &
+  # With STANDIN_STUBBORN=slow, one that takes a second to end on TERM, so ending the run takes
+  # a while; with STANDIN_STUBBORN=deaf, one that ignores TERM, as GNUstep's daemons do, so ending
+  # it takes KILL.
+  case "${STANDIN_STUBBORN:-}" in
+    slow) ignore='trap "sleep 1; exit 1" TERM;' ;;
+    deaf) ignore='trap "" TERM;' ;;
+    *) ignore="" ;;
+  esac
+  sh -c "$ignore sleep 300 & wait" &
   echo $! >>"$STANDIN_WORK/started"
-  # A daemon that leaves the tree for a session of its own, as GNUstep's do.
+  # A daemon that leaves the tree (its parent ends at once) for a session of its own, as
+  # GNUstep's do.
   if command -v setsid >/dev/null; then
-    setsid sh -c "$ignore"' echo $$ >>"$STANDIN_WORK/started"; exec sleep 300' &
+    (setsid sh -c "$ignore"' echo $$ >>"$STANDIN_WORK/started"; sleep 300 & wait' &)
   fi
   touch "$STANDIN_WORK/hanging"
   wait
@@ -120,10 +125,8 @@ anyStartedAlive() {
 # HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it;
 # HUP, as a closed terminal does) or to the command alone (TERM, as kill sends it). FIRST+SECOND
 # are two signals 0.2 s apart, the second while the run is being ended (a closed terminal sends
-# HUP twice), with a stand-in that ignores TERM so that the ending takes seconds.
-while read -r hang signal target expectedStatus; do
-  stubborn=""
-  [[ "$signal" != *+* ]] || stubborn=1
+# HUP twice), with STUBBORN stand-ins (above) so that the ending takes a while.
+while read -r hang signal target expectedStatus stubborn; do
   startCommand env STANDIN_HANG="$hang" STANDIN_STUBBORN="$stubborn"
   waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
   sent=$SECONDS
@@ -154,9 +157,9 @@ build INT group 130
 tests INT group 130
 tests TERM command 143
 tests HUP group 129
-tests HUP+HUP group 129
-tests HUP+TERM group 129
-tests INT+INT group 130
+tests HUP+HUP group 129 deaf
+tests HUP+TERM group 129 slow
+tests INT+INT group 130 slow
 CASES
 
 # Under `| tee`, Ctrl-C ends tee too: the command still exits with INT's status, and says so on
