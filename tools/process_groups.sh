@@ -17,6 +17,7 @@ startInGroup() { # startInGroup LOG COMMAND [ARGUMENT...]
   else
     "$@" </dev/null >>"$log" 2>&1 &
   fi
+  # shellcheck disable=SC2034 # what the caller reads
   started=$!
   set +m
 }
@@ -91,6 +92,7 @@ endProcesses() { # endProcesses MARK [GROUP...]
     done
   done
   for signal in TERM KILL KILL; do
+    # shellcheck disable=SC2086 # one word a group
     found=$(treeGroups "$@" $found)
     [ "$mark" = - ] || marked=$(markedProcesses "$mark")
     for group in $found; do
