@@ -16,6 +16,19 @@ debianPackages=(
 # Where the package manager's output goes: kept, and shown only when installing fails.
 installLog=build/artifacts/install.log
 
+# Runs COMMAND, which installs what WHAT names, with its output in the install log; when it fails,
+# shows the log's tail, names the whole log and stops.
+installLogged() { # installLogged WHAT COMMAND [ARGUMENT...]
+  local what=$1
+  shift
+  mkdir -p "$(dirname "$installLog")"
+  if ! "$@" >"$installLog" 2>&1 </dev/null; then
+    tail -n 20 "$installLog" >&2
+    echo "Installing failed: $what; the whole log is $PWD/$installLog" >&2
+    exit 1
+  fi
+}
+
 # Installs the missing packages with apt-get when run as root; otherwise prints the line that
 # would install them and stops.
 requireDebianPackages() {
@@ -28,14 +41,10 @@ requireDebianPackages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    mkdir -p "$(dirname "$installLog")"
     echo "Installing from Debian: ${missing[*]} (apt-get's output: $PWD/$installLog)"
-    if ! { apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"; } \
-      >"$installLog" 2>&1 </dev/null; then
-      tail -n 20 "$installLog" >&2
-      echo "Installing failed: ${missing[*]}; the whole log is $PWD/$installLog" >&2
-      exit 1
-    fi
+    # shellcheck disable=SC2016 # the inner sh expands it
+    installLogged "${missing[*]}" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"' \
+      sh "${missing[@]}"
   else
     echo "Missing packages. Install them with:" >&2
     echo "  sudo apt-get install -y ${missing[*]}" >&2
@@ -67,13 +76,8 @@ requireHomebrewPackages() {
   done
   [ ${#missing[@]} -eq 0 ] && return 0
   if command -v brew >/dev/null; then
-    mkdir -p "$(dirname "$installLog")"
     echo "Installing with Homebrew: ${missing[*]} (its output: $PWD/$installLog)"
-    if ! brew install "${missing[@]}" >"$installLog" 2>&1 </dev/null; then
-      tail -n 20 "$installLog" >&2
-      echo "Installing failed; the whole log is $PWD/$installLog" >&2
-      exit 1
-    fi
+    installLogged "${missing[*]}" brew install "${missing[@]}"
   else
     echo "Missing packages. Install Homebrew (https://brew.sh), then:" >&2
     echo "  brew install ${missing[*]}" >&2

@@ -16,6 +16,19 @@ check() {
   fi
 }
 
+# Passes when COMMAND succeeds. Usage: checkThat DESCRIPTION COMMAND [ARGUMENT...]
+checkThat() {
+  local description=$1
+  shift
+  if "$@"; then
+    echo "ok: $description"
+  else
+    echo "FAILED: $description"
+    echo "  this did not hold: $*"
+    failures=$((failures + 1))
+  fi
+}
+
 # Skips the test (exit 77, which CTest reports as skipped), except in CI, where everything the
 # test needs is installed and a skip would hide a failure.
 skipTest() {

@@ -7,16 +7,15 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
 source "$here/../../tools/wait_until.sh"
+source "$here/../../tools/process_groups.sh"
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e-interrupt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"
 
-set -m
-env -u ZANDREL_ARTIFACTS TMPDIR="$work/tmp" "$here/end_to_end_test.sh" all-hung untimed "$1" "$2" \
-  >"$work/output" 2>&1 &
-set +m
-testPid=$!
+startInGroup "$work/output" env -u ZANDREL_ARTIFACTS TMPDIR="$work/tmp" \
+  "$here/end_to_end_test.sh" all-hung untimed "$1" "$2"
+testPid=$started
 
 # The fixture tools' groups as the run records them, once the hardware report, the second tool,
 # has started: the listing's run is over by then and the report's hangs.
@@ -29,12 +28,12 @@ secondToolStarted() {
   return 1
 }
 waitUntil 30 secondToolStarted || true
-check "the hung hardware report started" "true" "$([ -n "$groups" ] && echo true)"
+checkThat "the hung hardware report started" test -n "$groups"
 
 kill -TERM -- "-$testPid"
 testEnded() { ! kill -0 "$testPid" 2>/dev/null; }
 waitUntil 10 testEnded || true
-check "the test ends on TERM" "true" "$(testEnded && echo true)"
+checkThat "the test ends on TERM" testEnded
 kill -9 -- "-$testPid" 2>/dev/null || true
 wait "$testPid" 2>/dev/null || true
 
@@ -42,7 +41,7 @@ wait "$testPid" 2>/dev/null || true
 groupsLeft() {
   local group
   for group in $groups; do
-    if ps -e -o pgid=,stat= | awk -v g="$group" '$1 == g && $2 !~ /^Z/ {found = 1} END {exit !found}'; then
+    if groupAlive "$group"; then
       echo "$group"
     fi
   done

@@ -1,5 +1,4 @@
 #!/usr/bin/env bash
-# shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
 # The real Zandrel binary in a real X server, with fixture tools in place of /usr/sbin/ioreg,
 # system_profiler and sysctl: a private mount namespace binds a fixture folder over /usr/sbin.
 # Checks the window, a real copy (a click or Command-C) against the X clipboard, the tools' calls,
@@ -12,6 +11,7 @@
 # sanitizer build, or a scenario whose subject is not time).
 # end_to_end_test.sh --list prints each scenario with its TIME, a line each, for CMake.
 set -euo pipefail
+# shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
 
 # The scenarios. Each is one entry: a line "## NAME TIME: what it shows", where TIME is `timed`
 # when its tools set how long the window takes and `untimed` when its subject is something else,
@@ -30,7 +30,7 @@ closeWith="window-manager"  # window-manager (its close button), command-q or co
 capsLock=off                # on: Caps Lock is pressed before the copy
 layout=us                   # the X keyboard layout: us, ru or dvorak
 keysFirst=()                # keys pressed before the copy, which must do nothing
-closeStreams=""             # the standard streams Zandrel starts with closed, as "0>&- 1>&-"
+closedStreams=()            # the standard streams Zandrel starts with closed: 0, 1 or 2
 appArguments=()             # the arguments Zandrel starts with
 
 ## listing timed: the registry listing gives the serial
@@ -171,6 +171,15 @@ scenario_arguments_5000() { listingWithArguments 5000; }
 
 # Each scenario's NAME and TIME, in the order they stand above.
 scenarioList() { sed -n 's/^## \([a-z0-9-]*\) \([a-z]*\):.*/\1 \2/p' "${BASH_SOURCE[0]}"; }
+# A scenario function without its heading would never be listed, so CMake would never register
+# it: that fails, whatever was asked.
+unlisted=$(comm -23 <(declare -F | sed -n 's/^declare -f scenario_//p' | sort) \
+  <(scenarioList | awk '{gsub(/-/, "_", $1); print $1}' | sort))
+if [ -n "$unlisted" ]; then
+  echo "scenario functions without their \"## NAME TIME: what it shows\" heading:" \
+    "$(sed 's/^/scenario_/' <<<"$unlisted" | paste -sd' ' -)" >&2
+  exit 2
+fi
 if [ "${1:-}" = "--list" ]; then
   scenarioList
   exit 0
@@ -276,10 +285,7 @@ reportGivesSerial() {
 }
 listingWithClosedStreams() { # listingWithClosedStreams STREAM...
   listingGivesSerial
-  local stream
-  for stream in "$@"; do
-    closeStreams+=" $stream>&-"
-  done
+  closedStreams=("$@")
 }
 listingWithArguments() { # listingWithArguments COUNT
   listingGivesSerial
@@ -342,12 +348,16 @@ cpuTicks() {
 # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
 started=$(millisecondsNow)
 read -r busyAtStart totalAtStart < <(cpuTicks)
-# The app starts with the streams in closeStreams closed ("0>&- 1>&-", say), or none, and the
-# arguments in appArguments.
+# The app starts with the streams in closedStreams closed, as redirections that close them
+# ("0>&- 1>&-", say), or none, and the arguments in appArguments.
+closings=""
+for stream in ${closedStreams[@]+"${closedStreams[@]}"}; do
+  closings+=" $stream>&-"
+done
 # shellcheck disable=SC2016 # the inner sh expands its own variables
 LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
   sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
-  sh "$tools" "$app" "$closeStreams" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
+  sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
 appPid=$!
 
 window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
@@ -366,21 +376,21 @@ busyPercent=$((100 * (busyAtWindow - busyAtStart) / (totalAtWindow - totalAtStar
 echo "the window was drawn $tookMs ms after the start; meanwhile the CPUs it may run on were" \
   "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
   "$appCpuMs ms of CPU time"
-within() { [ "$tookMs" -le "$1" ] && echo true; }
-atLeast() { [ "$tookMs" -ge "$1" ] && echo true; }
+within() { [ "$tookMs" -le "$1" ]; }
+atLeast() { [ "$tookMs" -ge "$1" ]; }
 if [ "$bounds" = timed ]; then
   # The launch budget, the start-up around it and the time to see the window drawn.
   windowBoundMs=$((launchBudgetMs + 2000))
-  check "the window is drawn within $windowBoundMs ms" "true" "$(within "$windowBoundMs")"
+  checkThat "the window is drawn within $windowBoundMs ms" within "$windowBoundMs"
   if [ -n "$windowWithinMs" ]; then
-    check "the window is drawn within $windowWithinMs ms" "true" "$(within "$windowWithinMs")"
+    checkThat "the window is drawn within $windowWithinMs ms" within "$windowWithinMs"
   fi
 else
   echo "not timed: the wall-clock bounds are checked by the default build's timed scenarios"
 fi
 # A lower bound holds however busy the machine is.
 if [ "$windowAtLeastMs" -gt 0 ]; then
-  check "the window waits for $windowWaitsFor" "true" "$(atLeast "$windowAtLeastMs")"
+  checkThat "the window waits for $windowWaitsFor" atLeast "$windowAtLeastMs"
 fi
 
 # What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
@@ -396,7 +406,7 @@ check "every tool and what it started has ended once the window is shown" "" "$(
 # never a descriptor the program opened for itself in its place.
 if [ -n "$expectedCalls" ]; then
   expectedStdin=$(readlink /proc/$$/fd/0)
-  [[ "$closeStreams" == *"0>&-"* ]] && expectedStdin=/dev/null
+  [[ " ${closedStreams[*]-} " == *" 0 "* ]] && expectedStdin=/dev/null
   check "every tool's standard input is the program's: $expectedStdin" \
     "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
 fi
@@ -428,7 +438,7 @@ read -r windowX windowY < <(xwininfo -id "$window" |
 modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
 modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
 if [ "$modelShown" = yes ]; then
-  check "the model line shows the model" "true" "$([ "$modelColours" -gt 1 ] && echo true)"
+  checkThat "the model line shows the model" test "$modelColours" -gt 1
 else
   check "the model line is empty" "1" "$modelColours"
 fi
@@ -436,7 +446,8 @@ fi
 if [ "$capsLock" = on ]; then
   # Caps Lock turns the letters of every key pressed after it into capitals.
   xdotool key Caps_Lock
-  check "Caps Lock is on" "true" "$(xset q | grep -q 'Caps Lock: *on' && echo true)"
+  capsLockOn() { xset q | grep -q 'Caps Lock: *on'; }
+  checkThat "Caps Lock is on" capsLockOn
 fi
 for key in ${keysFirst[@]+"${keysFirst[@]}"}; do
   xdotool key "$key"
@@ -479,8 +490,8 @@ checkClipboard() {
 # window being still there shows that none of them closed it.
 if [ "$copyWith" != drag-off ]; then
   checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
-  check "the window is still open after the copy" "true" \
-    "$(xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo true)"
+  windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+  checkThat "the window is still open after the copy" windowShown
 fi
 
 case "$closeWith" in

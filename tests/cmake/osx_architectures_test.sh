@@ -25,10 +25,9 @@ for entry in json.load(open(sys.argv[1])):
         break
 PYTHON
 }
-check "the app is built for $asked" "true" \
-  "$(grep -q -- "-arch $asked" <<<"$(commandOf app/main.mm)" && echo true)"
+checkThat "the app is built for $asked" grep -q -- "-arch $asked" <(commandOf app/main.mm)
 testCommand=$(commandOf tests/probe/utf8_test.cpp)
-check "the probe tests have a compile command" "true" "$([ -n "$testCommand" ] && echo true)"
+checkThat "the probe tests have a compile command" test -n "$testCommand"
 check "the probe tests are built for $(uname -m) alone" "false" \
   "$(grep -q -- "-arch $asked" <<<"$testCommand" && echo true || echo false)"
 

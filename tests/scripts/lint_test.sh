@@ -30,8 +30,8 @@ check "... naming every part that failed" "Lint: FAILED: clang-format, shellchec
   "$(tail -n 1 "$work/output")"
 check "... with the command that formats the code" "1" \
   "$(grep -c "^Lint: to format them: git ls-files -z -- '\*.cpp' '\*.h' '\*.mm' | xargs -0 clang-format -i$" "$work/output")"
-check "... and the findings of each" "true|true" \
-  "$(grep -q 'main.cpp:1:.*code should be clang-formatted' "$work/output" && echo true)|$(grep -q 'SC2086' "$work/output" && echo true)"
+checkThat "... and the formatting's findings" grep -q 'main.cpp:1:.*code should be clang-formatted' "$work/output"
+checkThat "... and shellcheck's" grep -q 'SC2086' "$work/output"
 
 if [ "$failures" -ne 0 ]; then
   cat "$work/output"

@@ -51,9 +51,9 @@ check "set-up: a missing formula is installed with Homebrew, its output kept in 
   "$status|$(cat "$work/output")|$(cat "$STANDIN_LOG")|$(cat "$tree/build/artifacts/install.log")"
 
 STANDIN_BREW_FORMULAE="" STANDIN_BREW_FAILS=1 onMac - requireBuildTools
-check "set-up: a failed install shows the log's tail, names the whole log and fails" \
-  "1|true|true" \
-  "$status|$(grep -q 'no bottle for googletest google-benchmark' "$work/output" && echo true)|$(grep -q "the whole log is $tree/build/artifacts/install.log" "$work/output" && echo true)"
+check "set-up: a failed install fails" "1" "$status"
+checkThat "... showing the log's tail" grep -q 'no bottle for googletest google-benchmark' "$work/output"
+checkThat "... and naming the whole log" grep -q "the whole log is $tree/build/artifacts/install.log" "$work/output"
 
 onMac brew requireBuildTools
 check "set-up: without Homebrew it prints the line that installs what is missing and fails" \

@@ -10,6 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
 source "$here/../macos.sh"
+source "$top/tools/process_groups.sh"
 source "$top/tools/wait_until.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-test-command.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -114,12 +115,8 @@ commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
 # Whether a process the stand-ins started still runs; a zombie has ended, and only its parent's
 # wait (init's, once its parent has gone) is left.
 anyStartedAlive() {
-  local pid state
-  while read -r pid; do
-    state=$(ps -o stat= -p "$pid" 2>/dev/null || true)
-    [ -n "$state" ] && [[ "$state" != Z* ]] && return 0
-  done <"$work/started"
-  return 1
+  # shellcheck disable=SC2046 # one word a process
+  anyRunning "" $(cat "$work/started")
 }
 
 # HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it;
@@ -148,7 +145,7 @@ while read -r hang signal target expectedStatus stubborn; do
   check "$signal to the $target during the $hang: the command ends with $expectedStatus" \
     "$expectedStatus" "$status"
   [ "$status" = "$expectedStatus" ] || { echo "--- its output"; cat "$work/output"; }
-  check "... within seconds (it took $took s)" "true" "$([ "$took" -le 10 ] && echo true)"
+  checkThat "... within seconds (it took $took s)" test "$took" -le 10
   check "... saying once that it was interrupted" "1" "$(grep -c '^Interrupted' "$work/output")"
   check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
   check "... nor a temporary folder" "" "$(ls -A "$work/tmp")"

@@ -33,15 +33,12 @@ check "bounded passes the status on" "3" "$status"
 start=$SECONDS
 status=0
 bounded 1 sh -c "sleep 30 & echo \$! >'$work/child'; sleep 30" 2>/dev/null || status=$?
-check "bounded ends a command at its bound" "124 true" "$status $([ $((SECONDS - start)) -le 4 ] && echo true)"
+check "bounded ends a command at its bound" "124" "$status"
+checkThat "... within seconds (it took $((SECONDS - start)) s)" test $((SECONDS - start)) -le 4
 child=$(cat "$work/child")
 # A process in state Z has ended; only its parent's wait is left. Orphaned, it stays a zombie
 # until init reaps it, which may take a second or two, and kill -0 still finds it.
-childGone() {
-  local state
-  state=$(ps -o stat= -p "$child" 2>/dev/null || true)
-  [ -z "$state" ] || [[ "$state" == Z* ]]
-}
+childGone() { ! anyRunning "" "$child"; }
 waitGone=0
 for _ in $(seq 20); do
   childGone && { waitGone=1; break; }

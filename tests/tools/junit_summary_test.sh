@@ -34,11 +34,11 @@ skipped 1: xclip is not installed
 1 passed, 1 failed, 4 skipped|1" "$lines|$status"
 
 markdown=$("$summary" --markdown "$work/pictures" "$work/report.xml" || true)
-hasLine() { grep -qxF -- "$1" <<<"$markdown" && echo true; }
+hasLine() { grep -qxF -- "$1" <<<"$markdown"; }
 tick='`'
-check "the job summary names the failed test" "true" "$(hasLine "- failed: ${tick}fails$tick")"
-check "the job summary names the skipped test" "true" "$(hasLine "- skipped: ${tick}skips$tick")"
-check "the job summary names the pictures" "true" "$(hasLine "- ${tick}window-light.png$tick")"
+checkThat "the job summary names the failed test" hasLine "- failed: ${tick}fails$tick"
+checkThat "the job summary names the skipped test" hasLine "- skipped: ${tick}skips$tick"
+checkThat "the job summary names the pictures" hasLine "- ${tick}window-light.png$tick"
 
 status=0
 lines=$("$summary" "$work/report.xml" "$work/no-such-report.xml") || status=$?

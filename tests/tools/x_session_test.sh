@@ -50,8 +50,8 @@ check "gpbs is started twice" "started started" "$(paste -sd' ' "$bin/gpbs-start
 check "the problem says gpbs ran and never registered, and gdnc registered, each time" \
   "gdnc running, registered () gpbs running, not registered ()" \
   "$(grep -o 'gdnc [a-z]*, [a-z ]* ()\|gpbs [a-z]*, [a-z ]* ()' <<<"$problem" | sort -u | paste -sd' ')"
-check "the problem says how long they had" "true" \
-  "$(grep -q '^gdnc and gpbs did not register within 2 s, twice: .*; then ' <<<"$problem" && echo true)"
+checkThat "the problem says how long they had" \
+  grep -q '^gdnc and gpbs did not register within 2 s, twice: .*; then ' <<<"$problem"
 read -r -a sessionPids <"$bin/pids"
 check "the session had Xvfb and both daemons twice" 5 "${#sessionPids[@]}"
 alive() {

@@ -2,16 +2,16 @@
 # Bounds for the commands of CI steps, which must never hang; macOS has no timeout(1) of its own.
 # Sourced by the workflow's scripts.
 
+source "$(dirname "${BASH_SOURCE[0]}")/../process_groups.sh"
+
 # Runs COMMAND in a process group of its own and ends the whole group after SECONDS; returns the
 # command's status, or 124 when it was ended. Usage: bounded SECONDS COMMAND [ARGUMENT...]
 bounded() {
   local seconds=$1
   shift
-  local pid status
-  set -m
-  "$@" &
-  pid=$!
-  set +m
+  local pid status started
+  startInGroup - "$@"
+  pid=$started
   local deadline=$((SECONDS + seconds))
   while kill -0 "$pid" 2>/dev/null; do
     if [ "$SECONDS" -ge "$deadline" ]; then

@@ -1,3 +1,6 @@
+# How the tests are registered: every GoogleTest program (zandrel_discover_tests), and the timed
+# tests among all of them.
+#
 # Tests that assert a wall-clock bound measure the product only where nothing else of the suite
 # competes for the CPU. They carry the label `timed` and claim two processors each, so a CTest run
 # gives each of them cores of its own; scripts/test runs them after everything else, alone.
@@ -8,7 +11,8 @@ function(zandrel_timed_tests)
 endfunction()
 
 # gtest_discover_tests for TARGET, where the test suites whose names end in `Timing` are the
-# timed ones; in a sanitizer build they leave their wall-clock figures out, and are not. Further arguments go to both discoveries (TEST_PREFIX, say). Listing the tests runs
+# timed ones; in a sanitizer build they leave their wall-clock figures out, and are not. Further
+# arguments go to both discoveries (TEST_PREFIX, say). Listing the tests runs
 # each new binary once at build time; a freshly linked binary can take seconds to start the first
 # time (macOS checks it), more than CMake's 5 s default allows.
 function(zandrel_discover_tests target)
