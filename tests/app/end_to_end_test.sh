@@ -10,8 +10,8 @@
 # the window took against the product's bounds or `untimed` to leave the wall-clock figures out (a
 # sanitizer build, or a scenario whose subject is not time).
 # end_to_end_test.sh --list prints each scenario with its TIME, a line each, for CMake.
-set -euo pipefail
 # shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
+set -euo pipefail
 
 # The scenarios. Each is one entry: a line "## NAME TIME: what it shows", where TIME is `timed`
 # when its tools set how long the window takes and `untimed` when its subject is something else,
@@ -176,8 +176,9 @@ scenarioList() { sed -n 's/^## \([a-z0-9-]*\) \([a-z]*\):.*/\1 \2/p' "${BASH_SOU
 unlisted=$(comm -23 <(declare -F | sed -n 's/^declare -f scenario_//p' | sort) \
   <(scenarioList | awk '{gsub(/-/, "_", $1); print $1}' | sort))
 if [ -n "$unlisted" ]; then
+  # shellcheck disable=SC2086 # one word a name
   echo "scenario functions without their \"## NAME TIME: what it shows\" heading:" \
-    "$(sed 's/^/scenario_/' <<<"$unlisted" | paste -sd' ' -)" >&2
+    "$(printf 'scenario_%s ' $unlisted)" >&2
   exit 2
 fi
 if [ "${1:-}" = "--list" ]; then
