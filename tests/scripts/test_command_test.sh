@@ -5,7 +5,13 @@
 # started running and no temporary folder; a report left by an earlier run never reaches the last
 # line, which names a build that failed. It runs as Linux would see it on any host (a stand-in
 # uname says Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
+# Usage: test_command_test.sh interrupts|results, the signals' cases or the last line's.
 set -euo pipefail
+part=${1:-}
+case "$part" in
+  interrupts | results) ;;
+  *) echo "usage: $0 interrupts|results" >&2; exit 2 ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
@@ -119,6 +125,7 @@ anyStartedAlive() {
   anyRunning "" $(cat "$work/started")
 }
 
+if [ "$part" = interrupts ]; then
 # HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it;
 # HUP, as a closed terminal does) or to the command alone (TERM, as kill sends it). FIRST+SECOND
 # are two signals 0.2 s apart, the second while the run is being ended (a closed terminal sends
@@ -177,6 +184,9 @@ check "INT under | tee: the command ends with 130, saying so on standard error" 
   "130|1" "$(cat "$work/status" 2>/dev/null)|$(grep -c '^Interrupted (INT)' "$work/stderr")"
 check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
 
+fi
+
+if [ "$part" = results ]; then
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
 # On two cores the presets build one after another, on fifteen side by side.
 for jobs in 2 15; do
@@ -211,10 +221,11 @@ wait "$commandPid" || status=$?
 check "on macOS the default preset alone is built and tested" \
   "0|default|2 passed, 0 failed" \
   "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "--- the last run's output"
   cat "$work/output"
   exit 1
 fi
-echo "test command: all checks passed"
+echo "test command ($part): all checks passed"
