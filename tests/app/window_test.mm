@@ -1,8 +1,10 @@
-// The serial window in this process, in a real window server.
+// The serial window in this process, in a real window server: what it holds, the keys it takes,
+// and what it draws.
 #import "app/SerialWindow.h"
 
 #import "app/ns_string.h"
 #import "tests/app/appkit_test.h"
+#import "tools/window_picture.h"
 
 #include "app/command_keys.h"
 
@@ -20,20 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
-
-// Fills itself with the window's background colour, as the window does behind its content.
-@interface WindowBackdropView : NSView
-@end
-
-@implementation WindowBackdropView
-- (void)drawRect:(NSRect)dirtyRect {
-    [[NSColor windowBackgroundColor] setFill];
-    NSRectFill(dirtyRect);
-}
-@end
 
 // Counts the copySerial messages it is sent, where the delegate would copy.
 @interface ZandrelCopyCounter : NSObject {
@@ -54,10 +43,6 @@ namespace zandrel {
 namespace {
 
 using namespace windowLayout;
-
-bool sameRect(NSRect a, NSRect b) {
-    return NSEqualRects(a, b);
-}
 
 // Where a label of the row lies in the content.
 Frame labelFrame(Row row) {
@@ -80,7 +65,8 @@ void expectLabel(NSView* view, const LabelExpectation& expected) {
     NSTextField* label = (NSTextField*)view;
     SCOPED_TRACE(expected.text);
     EXPECT_EQ(text([label stringValue]), expected.text);
-    EXPECT_TRUE(sameRect([label frame], expected.frame)) << text(NSStringFromRect([label frame]));
+    EXPECT_TRUE(NSEqualRects([label frame], expected.frame))
+        << text(NSStringFromRect([label frame]));
     EXPECT_TRUE([[label font] isEqual:expected.font]) << text([[label font] fontName]);
     EXPECT_EQ([[label font] pointSize], [expected.font pointSize]);
     EXPECT_TRUE([[label textColor] isEqual:expected.colour]);
@@ -98,8 +84,9 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     NSView* container = makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B", "",
                                           "Version 14.2.1 (Build 23C71)", target);
 
-    EXPECT_TRUE(sameRect([container frame], NSMakeRect(0, 0, contentWidth, contentHeight)));
-    EXPECT_EQ([container autoresizingMask], 18u);
+    EXPECT_TRUE(NSEqualRects([container frame], NSMakeRect(0, 0, contentWidth, contentHeight)));
+    EXPECT_EQ([container autoresizingMask],
+              static_cast<NSUInteger>(NSViewWidthSizable | NSViewHeightSizable));
     NSArray* views = [container subviews];
     ASSERT_EQ([views count], 4u);
     NSFont* caption = [NSFont systemFontOfSize:12 weight:NSFontWeightMedium];
@@ -127,8 +114,8 @@ TEST_F(AppKitTest, ContentHoldsTheLabelsAndTheButtonInOrder) {
     ASSERT_TRUE([[views objectAtIndex:3] isKindOfClass:[NSButton class]]);
     NSButton* button = [views objectAtIndex:3];
     EXPECT_EQ(text([button title]), "复制序列号");
-    EXPECT_EQ((int)[button bezelStyle], 1);
-    EXPECT_TRUE(sameRect([button frame], nsRect(copyButtonFrame)));
+    EXPECT_EQ([button bezelStyle], NSBezelStylePush);
+    EXPECT_TRUE(NSEqualRects([button frame], nsRect(copyButtonFrame)));
     EXPECT_EQ([button autoresizingMask], 0u);
     EXPECT_EQ([button target], target);
     EXPECT_TRUE(sel_isEqual([button action], @selector(copySerial)));
@@ -212,15 +199,6 @@ TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAsTheMenusWouldAndNoOtherKey) {
     }
 }
 
-// Behind the window's content in the pictures, as behind it in the window: the window's own
-// background, so text drawn in translucent label colours reads as it does on screen.
-NSView* onWindowBackground(NSView* content) {
-    WindowBackdropView* backdrop =
-        [[[WindowBackdropView alloc] initWithFrame:[content frame]] autorelease];
-    [backdrop addSubview:content];
-    return backdrop;
-}
-
 // Eight serial numbers' worth: far wider than the serial label.
 const std::string longSerial = [] {
     std::string serial;
@@ -228,29 +206,6 @@ const std::string longSerial = [] {
         serial += "C02XK1ZHJGH5";
     return serial;
 }();
-
-// A serial window showing these texts, not yet shown; autoreleased.
-NSWindow* windowShowing(const std::string& serial) {
-    NSWindow* window = [makeSerialWindow() autorelease];
-    NSView* container = makeSerialContent(window, serial, "5E0AF4A1-7C3B-5D2E-9F41-2B8C6D0E1A37",
-                                          "MacBookPro18,1", "Version 14.2.1 (Build 23C71)", nil);
-    [window setContentView:onWindowBackground(container)];
-    return window;
-}
-
-// The appearances the window is drawn in: light and dark on macOS, where the label colours
-// follow them; GNUstep has one.
-struct Appearance {
-    const char* name; // in the pictures' file names
-    NSString* appearanceName;
-};
-std::vector<Appearance> appearances() {
-#if defined(GNUSTEP)
-    return {{"light", nil}};
-#else
-    return {{"light", NSAppearanceNameAqua}, {"dark", NSAppearanceNameDarkAqua}};
-#endif
-}
 
 // The bitmap's pixels as luminance, row 0 at the top, whatever its layout of samples.
 Picture pictureOf(NSBitmapImageRep* bitmap) {
@@ -284,32 +239,9 @@ void saveArtifact(NSBitmapImageRep* bitmap, const std::string& name) {
         return;
     const char* prefix = std::getenv("ZANDREL_ARTIFACT_PREFIX");
     std::filesystem::create_directories(folder);
-    NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
-                                       properties:[NSDictionary dictionary]];
     std::string path =
         (std::filesystem::path(folder) / ((prefix != nullptr ? prefix : "") + name)).string();
-    EXPECT_TRUE([png writeToFile:toNSString(path) atomically:YES]) << path;
-}
-
-// The window's content drawn in this process into a bitmap, as the window server would show it
-// (at the screen's scale: two pixels a point on a Retina Mac), or into `bitmap` when one is given;
-// no screen capture, so no permission is needed.
-NSBitmapImageRep* drawnWindow(NSWindow* window, const Appearance& appearance,
-                              NSBitmapImageRep* bitmap = nil) {
-#if defined(GNUSTEP)
-    (void)appearance;
-#else
-    [window setAppearance:[NSAppearance appearanceNamed:appearance.appearanceName]];
-#endif
-    NSView* content = [window contentView];
-    NSRect bounds = [content bounds];
-    [window orderFront:nil];
-    [window display];
-    if (bitmap == nil)
-        bitmap = [content bitmapImageRepForCachingDisplayInRect:bounds];
-    [content cacheDisplayInRect:bounds toBitmapImageRep:bitmap];
-    [window orderOut:nil];
-    return bitmap;
+    EXPECT_TRUE(writePng(bitmap, path)) << path;
 }
 
 // The window drawn as drawnWindow draws it, kept in the artifacts folder as `name`.png.
@@ -339,7 +271,7 @@ NSTextField* serialLabelOf(NSWindow* window) {
 TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
     for (const Appearance& appearance : appearances()) {
         SCOPED_TRACE(appearance.name);
-        Picture picture = renderedWindow(windowShowing("C02XK1ZHJGH5"), appearance, "window");
+        Picture picture = renderedWindow(windowShowing(sampleSerial), appearance, "window");
         ASSERT_EQ(picture.width % static_cast<int>(contentWidth), 0);
         struct {
             const char* part;
@@ -355,79 +287,6 @@ TEST_F(AppKitTest, EveryTextOfTheWindowIsDrawn) {
         for (const auto& part : parts)
             EXPECT_EQ(inkRuns(picture, part.area).size(), part.lines) << part.part;
     }
-}
-
-// What the window shows, part by part: each label's and the button's kind, frame and text.
-std::string layoutOf(NSWindow* window) {
-    std::string layout;
-    NSArray* views = [[[[window contentView] subviews] objectAtIndex:0] subviews];
-    for (NSUInteger i = 0; i < [views count]; ++i) {
-        NSView* view = [views objectAtIndex:i];
-        bool button = [view isKindOfClass:[NSButton class]];
-        NSString* text = button ? [(NSButton*)view title] : [(NSTextField*)view stringValue];
-        NSRect frame = [view frame];
-        char place[80];
-        std::snprintf(place, sizeof place, "%s at %g,%g size %gx%g: ", button ? "button" : "label",
-                      frame.origin.x, frame.origin.y, frame.size.width, frame.size.height);
-        layout += place + std::string([text UTF8String]) + "\n";
-    }
-    return layout;
-}
-
-std::string fileText(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-// The README's picture of the window (docs/zandrel-window.png) with what it shows
-// (docs/zandrel-window.txt, from layoutOf). Compared as layout and texts, which every machine
-// draws alike, not as pixels, which fonts and their renderer change; and as a picture of the
-// content's size, drawn a pixel a point on every screen, so a picture drawn on a Retina Mac is
-// the size of one drawn here. With ZANDREL_README_PICTURE set to a folder, the test draws both
-// anew there (tools/readme_picture.sh).
-TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
-    const std::string committed = ZANDREL_README_PICTURE;
-    const std::string committedLayout = committed.substr(0, committed.rfind('.')) + ".txt";
-    NSWindow* window = windowShowing("C02XK1ZHJGH5");
-    NSBitmapImageRep* onePixelAPoint =
-        [[[NSBitmapImageRep alloc] initWithBitmapDataPlanes:NULL
-                                                 pixelsWide:static_cast<NSInteger>(contentWidth)
-                                                 pixelsHigh:static_cast<NSInteger>(contentHeight)
-                                              bitsPerSample:8
-                                            samplesPerPixel:4
-                                                   hasAlpha:YES
-                                                   isPlanar:NO
-                                             colorSpaceName:NSDeviceRGBColorSpace
-                                                bytesPerRow:0
-                                               bitsPerPixel:0] autorelease];
-    [onePixelAPoint setSize:NSMakeSize(contentWidth, contentHeight)];
-    NSBitmapImageRep* bitmap = drawnWindow(window, appearances().front(), onePixelAPoint);
-    std::string layout = layoutOf(window);
-    if (const char* folder = std::getenv("ZANDREL_README_PICTURE"); folder != nullptr) {
-        std::string name = std::filesystem::path(committed).filename().string();
-        NSData* png = [bitmap representationUsingType:NSBitmapImageFileTypePNG
-                                           properties:[NSDictionary dictionary]];
-        ASSERT_TRUE([png writeToFile:toNSString(std::string(folder) + "/" + name) atomically:YES]);
-        std::ofstream(std::string(folder) + "/" + name.substr(0, name.rfind('.')) + ".txt")
-            << layout;
-        return;
-    }
-    const char* stale = "the README's picture no longer shows the window as the app draws it; "
-                        "tools/readme_picture.sh draws it anew";
-    EXPECT_EQ(fileText(committedLayout), layout) << stale;
-    // The picture itself is the one drawn with that layout: a PNG of the content's size in points
-    // (its header's width and height, big-endian, at bytes 16 to 23).
-    std::string png = fileText(committed);
-    ASSERT_GE(png.size(), 24u) << committed;
-    auto number = [&png](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) |
-               (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) |
-               static_cast<unsigned char>(png[at + 3]);
-    };
-    EXPECT_EQ(number(16), static_cast<unsigned>(contentWidth)) << stale;
-    EXPECT_EQ(number(20), static_cast<unsigned>(contentHeight)) << stale;
-    EXPECT_EQ([bitmap pixelsWide], static_cast<NSInteger>(contentWidth));
 }
 
 // The serial label cuts a serial too wide for it and ends it with an ellipsis, which is drawn:

@@ -15,8 +15,8 @@ trap 'rm -rf "$work"' EXIT
 # The commands as they are, in a scratch copy of the project with a stand-in cmake that logs.
 tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/tools" "$tree/docs" "$work/bin"
-cp "$top/scripts/run" "$top/scripts/lint" "$top/scripts/setup.sh" "$tree/scripts/"
-cp "$top/tools/readme_picture.sh" "$tree/tools/"
+cp "$top/scripts/run" "$top/scripts/lint" "$top/scripts/setup.sh" "$top/scripts/readme_picture" \
+  "$tree/scripts/"
 cat >"$work/bin/cmake" <<'CMAKE'
 #!/bin/sh
 echo "cmake $*" >>"$STANDIN_LOG"
@@ -71,17 +71,18 @@ check "run: builds the signed bundle alone and opens it" \
 cmake --build build -j3 --target sign_bundle
 open build/app/Zandrel.app" "$status|$(cat "$STANDIN_LOG")"
 
-# The window test as the README picture runs it, straight, with no X server.
-mkdir -p "$tree/build/tests/app"
-cat >"$tree/build/tests/app/window_tests" <<'WINDOW'
+# The drawing program as the README picture runs it, straight, with no X server.
+mkdir -p "$tree/build/tools"
+cat >"$tree/build/tools/readme_picture" <<'DRAWING'
 #!/bin/sh
-echo "window_tests $* into $ZANDREL_README_PICTURE" >>"$STANDIN_LOG"
-WINDOW
-chmod 755 "$tree/build/tests/app/window_tests"
-onMac - tools/readme_picture.sh
-check "README picture: the window test draws it, run without an X server" \
-  "0|window_tests --gtest_filter=AppKitTest.TheReadmePictureShowsTheWindowAsTheAppDrawsIt into $tree/docs" \
-  "$status|$(grep "^window_tests" "$STANDIN_LOG")"
+echo "readme_picture $* with DISPLAY=${DISPLAY:-}" >>"$STANDIN_LOG"
+DRAWING
+chmod 755 "$tree/build/tools/readme_picture"
+onMac - env -u DISPLAY scripts/readme_picture
+check "README picture: built alone, and drawn without an X server" \
+  "0|cmake --preset default
+cmake --build build -j3 --target readme_picture
+readme_picture $tree/docs with DISPLAY=" "$status|$(cat "$STANDIN_LOG")"
 
 # The lint in a project of one formatted source, one script (the lint) and one workflow.
 (
