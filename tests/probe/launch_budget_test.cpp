@@ -45,15 +45,20 @@ TEST(LaunchBudget, ARunKeepsItsOwnLimitWhileTheBudgetLastsLonger) {
     EXPECT_EQ(calls[0].timeLimit, 1234ms);
 }
 
+// Runs the three probes as the delegate does, with tools that give nothing in time: each value is
+// the one for a missing value. How long since `start` they took.
+Clock::duration probingNothing(const CommandRunner& run, Clock::time_point start) {
+    EXPECT_EQ(serialNumber(run), missingValueText);
+    EXPECT_EQ(hardwareUUID(run), missingValueText);
+    EXPECT_EQ(modelIdentifier(run), "");
+    return Clock::now() - start;
+}
+
 TEST(LaunchBudgetTiming, RunsStopAtTheBudgetAndLaterOnesDoNotStart) {
     std::vector<Call> calls;
     const auto budget = 300ms;
     auto start = Clock::now();
-    CommandRunner run = withinBudget(hungTools(calls), start + budget);
-    EXPECT_EQ(serialNumber(run), missingValueText);
-    EXPECT_EQ(hardwareUUID(run), missingValueText);
-    EXPECT_EQ(modelIdentifier(run), "");
-    auto took = Clock::now() - start;
+    auto took = probingNothing(withinBudget(hungTools(calls), start + budget), start);
 
     // The listing is cut to the budget, and nothing is left for the others.
     ASSERT_EQ(calls.size(), 1u);
@@ -71,11 +76,7 @@ TEST(LaunchBudgetTiming, BoundsTheRealRunnerWhenEveryToolHangs) {
         folder.script(name, "echo partial; sleep 30 & exec sleep 30");
     const auto budget = 800ms;
     auto start = Clock::now();
-    CommandRunner run = withinBudget(fixtureTools(folder), start + budget);
-    EXPECT_EQ(serialNumber(run), missingValueText);
-    EXPECT_EQ(hardwareUUID(run), missingValueText);
-    EXPECT_EQ(modelIdentifier(run), "");
-    auto took = Clock::now() - start;
+    auto took = probingNothing(withinBudget(fixtureTools(folder), start + budget), start);
     if (wallClockBoundsChecked) {
         EXPECT_LT(took, budget + toolReapMargin) << timingReport(took);
     }

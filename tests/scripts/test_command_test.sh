@@ -118,6 +118,13 @@ startCommand() {
   commandPid=$!
 }
 commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
+# Runs the command as startCommand does, to its end, and sets `status`.
+runCommand() {
+  startCommand "$@"
+  waitUntil 30 commandEnded || true
+  status=0
+  wait "$commandPid" || status=$?
+}
 # Whether a process the stand-ins started still runs; a zombie has ended, and only its parent's
 # wait (init's, once its parent has gone) is left.
 anyStartedAlive() {
@@ -193,10 +200,7 @@ for jobs in 2 15; do
   mkdir -p "$tree/build/artifacts"
   printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
     >"$tree/build/artifacts/junit-sanitize.xml"
-  startCommand env STANDIN_FAIL_BUILD=sanitize STANDIN_JOBS=$jobs
-  waitUntil 30 commandEnded || true
-  status=0
-  wait "$commandPid" || status=$?
+  runCommand env STANDIN_FAIL_BUILD=sanitize STANDIN_JOBS=$jobs
   check "$jobs cores: a failed build fails the command" "1" "$status"
   check "$jobs cores: the last line counts this run's tests alone and names the failed build" \
     "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
@@ -204,20 +208,14 @@ for jobs in 2 15; do
     "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
 done
 
-startCommand env STANDIN_FAIL_LINT=1
-waitUntil 30 commandEnded || true
-status=0
-wait "$commandPid" || status=$?
+runCommand env STANDIN_FAIL_LINT=1
 check "a failed lint fails the command, its finding shown and named in the last line" \
   "1|1|5 passed, 0 failed; lint: failed" \
   "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
 
 # On macOS only the default preset is built and tested, its timed tests after the rest.
 commandPath="$work/bin:$(macosPath "$work/mac")"
-startCommand env
-waitUntil 30 commandEnded || true
-status=0
-wait "$commandPid" || status=$?
+runCommand env
 check "on macOS the default preset alone is built and tested" \
   "0|default|2 passed, 0 failed" \
   "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"

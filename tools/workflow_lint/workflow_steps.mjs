@@ -56,3 +56,18 @@ export function pipefailFindings(path) {
       `(${step.shell ?? "GitHub's default, bash -e"}); give the workflow ` +
       `"defaults: run: shell: bash" [pipefail]`);
 }
+
+// Prints what each of CHECKS (a function from a path to its findings' lines) finds in each
+// workflow of PATHS, a line a finding; the exit status for them: 1 when anything was found.
+export function printFindings(paths, ...checks) {
+  let found = 0;
+  for (const path of paths) {
+    for (const check of checks) {
+      for (const finding of check(path)) {
+        console.log(finding);
+        found++;
+      }
+    }
+  }
+  return found === 0 ? 0 : 1;
+}
