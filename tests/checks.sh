@@ -29,6 +29,12 @@ checkThat() {
   fi
 }
 
+# Runs one named step of a test: prints its title, then runs it. Usage: step TITLE COMMAND...
+step() {
+  echo "== $1"
+  "${@:2}"
+}
+
 # Skips the test (exit 77, which CTest reports as skipped), except in CI, where everything the
 # test needs is installed and a skip would hide a failure.
 skipTest() {

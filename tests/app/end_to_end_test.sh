@@ -10,7 +10,8 @@
 # the window took against the product's bounds or `untimed` to leave the wall-clock figures out (a
 # sanitizer build, or a scenario whose subject is not time).
 # end_to_end_test.sh --list prints each scenario with its TIME, a line each, for CMake.
-# shellcheck disable=SC2154 # the code's constants come from print_constants, through eval
+# shellcheck disable=SC2154,SC2317 # the code's constants come from print_constants, through eval;
+# the steps and the conditions are functions that step, waitUntil and checkThat run
 set -euo pipefail
 
 # The scenarios. Each is one entry: a line "## NAME TIME: what it shows", where TIME is `timed`
@@ -315,21 +316,6 @@ keyName() {
   esac
 }
 
-"$entry"
-
-startXSession || skipTest "$xSessionProblem"
-# The keyboard layout, set before the app reads the keyboard map.
-case "$layout" in
-  ru) requireCommands setxkbmap && setxkbmap -layout ru ;;
-  dvorak) requireCommands setxkbmap && setxkbmap -layout us -variant dvorak ;;
-esac
-# Something else owns the clipboard first; xclip serves it until the app takes it over.
-echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
-clipboardOwnerPid=$!
-# Only once it serves the text: an owner that took the clipboard after the app's copy would win.
-staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
-waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
-
 millisecondsNow() { local now=${EPOCHREALTIME//[.,]/}; echo $((now / 1000)); }
 # The busy and total time since boot, in clock ticks, of the CPUs this test may run on (its
 # affinity: two of them under taskset -c 0,1), from their lines of /proc/stat.
@@ -346,174 +332,217 @@ cpuTicks() {
     END { print busy, total }' /proc/stat
 }
 
-# The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
-started=$(millisecondsNow)
-read -r busyAtStart totalAtStart < <(cpuTicks)
-# The app starts with the streams in closedStreams closed, as redirections that close them
-# ("0>&- 1>&-", say), or none, and the arguments in appArguments.
-closings=""
-for stream in ${closedStreams[@]+"${closedStreams[@]}"}; do
-  closings+=" $stream>&-"
-done
-# shellcheck disable=SC2016 # the inner sh expands its own variables
-LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
-  sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
-  sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
-appPid=$!
+# The steps of a scenario, in order.
 
-window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
-if [ -z "$window" ]; then
-  echo "FAILED: no window appeared within $secondsToWindow s"
-  cat "$work/app.log"
-  exit 1
-fi
-tookMs=$(($(millisecondsNow) - started))
-# What the time is read beside: how busy the machine was while the window came, and how much of
-# that was the app's own work (unshare and sh exec into it, so its process is appPid).
-read -r busyAtWindow totalAtWindow < <(cpuTicks)
-ticksPerSecond=$(getconf CLK_TCK)
-appCpuMs=$(awk -v hz="$ticksPerSecond" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz)}' "/proc/$appPid/stat")
-busyPercent=$((100 * (busyAtWindow - busyAtStart) / (totalAtWindow - totalAtStart + 1)))
-echo "the window was drawn $tookMs ms after the start; meanwhile the CPUs it may run on were" \
-  "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
-  "$appCpuMs ms of CPU time"
-within() { [ "$tookMs" -le "$1" ]; }
-atLeast() { [ "$tookMs" -ge "$1" ]; }
-if [ "$bounds" = timed ]; then
-  # The launch budget, the start-up around it and the time to see the window drawn.
-  windowBoundMs=$((launchBudgetMs + 2000))
-  checkThat "the window is drawn within $windowBoundMs ms" within "$windowBoundMs"
-  if [ -n "$windowWithinMs" ]; then
-    checkThat "the window is drawn within $windowWithinMs ms" within "$windowWithinMs"
+# The X server with its keyboard layout, the clipboard owned by something else, then the app,
+# with its fixture tools over /usr/sbin, and the time its window took.
+startTheApp() {
+  startXSession || skipTest "$xSessionProblem"
+  # The keyboard layout, set before the app reads the keyboard map.
+  case "$layout" in
+    ru) requireCommands setxkbmap && setxkbmap -layout ru ;;
+    dvorak) requireCommands setxkbmap && setxkbmap -layout us -variant dvorak ;;
+  esac
+  # Something else owns the clipboard first; xclip serves it until the app takes it over.
+  echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
+  clipboardOwnerPid=$!
+  # Only once it serves the text: an owner that took the clipboard after the app's copy would win.
+  staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
+  waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
+
+  # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
+  started=$(millisecondsNow)
+  read -r busyAtStart totalAtStart < <(cpuTicks)
+  # The app starts with the streams in closedStreams closed, as redirections that close them
+  # ("0>&- 1>&-", say), or none, and the arguments in appArguments.
+  closings=""
+  for stream in ${closedStreams[@]+"${closedStreams[@]}"}; do
+    closings+=" $stream>&-"
+  done
+  # shellcheck disable=SC2016 # the inner sh expands its own variables
+  LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
+    sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
+    sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
+  appPid=$!
+
+  window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
+  if [ -z "$window" ]; then
+    echo "FAILED: no window appeared within $secondsToWindow s"
+    cat "$work/app.log"
+    exit 1
   fi
-else
-  echo "not timed: the wall-clock bounds are checked by the default build's timed scenarios"
-fi
-# A lower bound holds however busy the machine is.
-if [ "$windowAtLeastMs" -gt 0 ]; then
-  checkThat "the window waits for $windowWaitsFor" atLeast "$windowAtLeastMs"
-fi
+  tookMs=$(($(millisecondsNow) - started))
+  # What the time is read beside: how busy the machine was while the window came, and how much of
+  # that was the app's own work (unshare and sh exec into it, so its process is appPid).
+  read -r busyAtWindow totalAtWindow < <(cpuTicks)
+  ticksPerSecond=$(getconf CLK_TCK)
+  appCpuMs=$(awk -v hz="$ticksPerSecond" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz)}' "/proc/$appPid/stat")
+  busyPercent=$((100 * (busyAtWindow - busyAtStart) / (totalAtWindow - totalAtStart + 1)))
+  echo "the window was drawn $tookMs ms after the start; meanwhile the CPUs it may run on were" \
+    "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
+    "$appCpuMs ms of CPU time"
+  within() { [ "$tookMs" -le "$1" ]; }
+  atLeast() { [ "$tookMs" -ge "$1" ]; }
+  if [ "$bounds" = timed ]; then
+    # The launch budget, the start-up around it and the time to see the window drawn.
+    windowBoundMs=$((launchBudgetMs + 2000))
+    checkThat "the window is drawn within $windowBoundMs ms" within "$windowBoundMs"
+    if [ -n "$windowWithinMs" ]; then
+      checkThat "the window is drawn within $windowWithinMs ms" within "$windowWithinMs"
+    fi
+  else
+    echo "not timed: the wall-clock bounds are checked by the default build's timed scenarios"
+  fi
+  # A lower bound holds however busy the machine is.
+  if [ "$windowAtLeastMs" -gt 0 ]; then
+    checkThat "the window waits for $windowWaitsFor" atLeast "$windowAtLeastMs"
+  fi
 
-# What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
-# its own, and what it started stays in it unless it moves.
-leftInToolGroups() {
-  ps -e -o pgid=,stat=,pid=,args= | awk 'NR == FNR {groups[$1]; next} ($1 in groups) && $2 !~ /^Z/' "$groupLog" -
 }
-toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
-# A killed process is gone once it is next scheduled; a moment is allowed for that.
-waitUntil 2 toolGroupsEmpty || true
-check "every tool and what it started has ended once the window is shown" "" "$(leftInToolGroups)"
-# Each tool's standard input is the program's own: /dev/null when it was started without one,
-# never a descriptor the program opened for itself in its place.
-if [ -n "$expectedCalls" ]; then
-  expectedStdin=$(readlink /proc/$$/fd/0)
-  [[ " ${closedStreams[*]-} " == *" 0 "* ]] && expectedStdin=/dev/null
-  check "every tool's standard input is the program's: $expectedStdin" \
-    "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
-fi
 
-if [ -n "$artifacts" ]; then
-  mkdir -p "$artifacts"
-  screenshot="$artifacts/${artifactPrefix}end_to_end-$scenario.png"
-else
-  screenshot="$work/end_to_end-$scenario.png"
-fi
-import -window root "$screenshot"
-echo "screenshot: $screenshot"
+# Every tool ended, and each had the program's standard input.
+checkTheTools() {
+  # What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
+  # its own, and what it started stays in it unless it moves.
+  leftInToolGroups() {
+    ps -e -o pgid=,stat=,pid=,args= | awk 'NR == FNR {groups[$1]; next} ($1 in groups) && $2 !~ /^Z/' "$groupLog" -
+  }
+  toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
+  # A killed process is gone once it is next scheduled; a moment is allowed for that.
+  waitUntil 2 toolGroupsEmpty || true
+  check "every tool and what it started has ended once the window is shown" "" "$(leftInToolGroups)"
+  # Each tool's standard input is the program's own: /dev/null when it was started without one,
+  # never a descriptor the program opened for itself in its place.
+  if [ -n "$expectedCalls" ]; then
+    expectedStdin=$(readlink /proc/$$/fd/0)
+    [[ " ${closedStreams[*]-} " == *" 0 "* ]] && expectedStdin=/dev/null
+    check "every tool's standard input is the program's: $expectedStdin" \
+      "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
+  fi
 
-geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-check "the window's content area is ${contentWidth}x$contentHeight" \
-  "${contentWidth}x$contentHeight" "$geometry"
-check "the window is titled Zandrel" '_NET_WM_NAME(UTF8_STRING) = "Zandrel"' \
-  "$(xprop -id "$window" _NET_WM_NAME)"
-# What a window manager reads: minimum and maximum size equal, so it offers no resizing.
-sizeHints=$(xprop -id "$window" WM_NORMAL_HINTS)
-contentSize="$contentWidth by $contentHeight"
-check "the window cannot be resized" "$contentSize|$contentSize" \
-  "$(sed -n 's/.*program specified minimum size: //p' <<<"$sizeHints")|$(sed -n 's/.*program specified maximum size: //p' <<<"$sizeHints")"
-
-# The model's value on the second info line: the strip right of its colon is blank exactly when
-# the model text is empty. The window has no frame here, so its origin is the content's.
-read -r windowX windowY < <(xwininfo -id "$window" |
-  awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
-modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
-modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
-if [ "$modelShown" = yes ]; then
-  checkThat "the model line shows the model" test "$modelColours" -gt 1
-else
-  check "the model line is empty" "1" "$modelColours"
-fi
-
-if [ "$capsLock" = on ]; then
-  # Caps Lock turns the letters of every key pressed after it into capitals.
-  xdotool key Caps_Lock
-  capsLockOn() { xset q | grep -q 'Caps Lock: *on'; }
-  checkThat "Caps Lock is on" capsLockOn
-fi
-for key in ${keysFirst[@]+"${keysFirst[@]}"}; do
-  xdotool key "$key"
-done
-case "$copyWith" in
-  # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
-  # presses and releases in the same instant.
-  click) xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1 ;;
-  command-c) xdotool key "$commandKey+$(keyName c)" ;;
-  # Pressed on the button, moved off it and released beside the window.
-  drag-off)
-    xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" mousedown 1 \
-      mousemove --window "$window" "$copyButtonX" $((contentHeight + 40)) mouseup 1
-    ;;
-esac
-if [ "$copyWith" = drag-off ]; then
-  echo "stale clipboard text" >"$work/expected-clipboard"
-else
-  printf '%s' "$expectedSerial" >"$work/expected-clipboard"
-fi
-# A selection owner that never answers would leave xclip waiting for good, so each read has a
-# limit: all the time that is left. A read cut short in the middle of a long transfer (the huge
-# serial takes seconds on a busy machine) leaves GNUstep's pasteboard server refusing every read
-# after it, so a shorter limit per read would turn a slow copy into a missing one.
-clipboardSeconds=60
-clipboardDeadline=$((SECONDS + clipboardSeconds))
-clipboardHoldsSerial() {
-  local secondsLeft=$((clipboardDeadline - SECONDS))
-  [ "$secondsLeft" -gt 0 ] || secondsLeft=1
-  timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
-  cmp -s "$work/clipboard" "$work/expected-clipboard"
 }
-checkClipboard() {
-  waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
-  check "$1" \
-    "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
-    "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
-}
-# Once the serial is on the clipboard every key pressed before the copy has been taken, so the
-# window being still there shows that none of them closed it.
-if [ "$copyWith" != drag-off ]; then
-  checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
-  windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-  checkThat "the window is still open after the copy" windowShown
-fi
 
-case "$closeWith" in
-  # Closing as a window manager's close button does.
-  window-manager) "$helpers/close_window" "$window" ;;
-  command-q) xdotool key "$commandKey+$(keyName q)" ;;
-  command-w) xdotool key "$commandKey+$(keyName w)" ;;
-esac
-status=timeout
-appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
-if waitUntil 10 appEnded; then
-  wait "$appPid" && status=0 || status=$?
-  appPid=""
-fi
-check "closing the window ends the program with status 0" "0" "$status"
-# The close came after the release, so the release has been taken.
-if [ "$copyWith" = drag-off ]; then
-  checkClipboard "a press dragged off the button copies nothing: the clipboard keeps its text"
-fi
-check "no fixture tool or anything it started is left running" "" "$(leftInToolGroups)"
-check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
+# The window: its picture, size, title, fixed size and model line.
+checkTheWindow() {
+  if [ -n "$artifacts" ]; then
+    mkdir -p "$artifacts"
+    screenshot="$artifacts/${artifactPrefix}end_to_end-$scenario.png"
+  else
+    screenshot="$work/end_to_end-$scenario.png"
+  fi
+  import -window root "$screenshot"
+  echo "screenshot: $screenshot"
+
+  geometry=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+  check "the window's content area is ${contentWidth}x$contentHeight" \
+    "${contentWidth}x$contentHeight" "$geometry"
+  check "the window is titled Zandrel" '_NET_WM_NAME(UTF8_STRING) = "Zandrel"' \
+    "$(xprop -id "$window" _NET_WM_NAME)"
+  # What a window manager reads: minimum and maximum size equal, so it offers no resizing.
+  sizeHints=$(xprop -id "$window" WM_NORMAL_HINTS)
+  contentSize="$contentWidth by $contentHeight"
+  check "the window cannot be resized" "$contentSize|$contentSize" \
+    "$(sed -n 's/.*program specified minimum size: //p' <<<"$sizeHints")|$(sed -n 's/.*program specified maximum size: //p' <<<"$sizeHints")"
+
+  # The model's value on the second info line: the strip right of its colon is blank exactly when
+  # the model text is empty. The window has no frame here, so its origin is the content's.
+  read -r windowX windowY < <(xwininfo -id "$window" |
+    awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+  modelStrip="${modelValueWidth}x$modelValueHeight+$((windowX + modelValueX))+$((windowY + modelValueY))"
+  modelColours=$(convert "$screenshot" -crop "$modelStrip" -format %k info:)
+  if [ "$modelShown" = yes ]; then
+    checkThat "the model line shows the model" test "$modelColours" -gt 1
+  else
+    check "the model line is empty" "1" "$modelColours"
+  fi
+
+}
+
+# The copy, as the scenario makes it, after the keys that must do nothing.
+copyTheSerial() {
+  if [ "$capsLock" = on ]; then
+    # Caps Lock turns the letters of every key pressed after it into capitals.
+    xdotool key Caps_Lock
+    capsLockOn() { xset q | grep -q 'Caps Lock: *on'; }
+    checkThat "Caps Lock is on" capsLockOn
+  fi
+  for key in ${keysFirst[@]+"${keysFirst[@]}"}; do
+    xdotool key "$key"
+  done
+  case "$copyWith" in
+    # One real click on the copy button's centre, as fast as a touchpad tap: the pointer arrives,
+    # presses and releases in the same instant.
+    click) xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1 ;;
+    command-c) xdotool key "$commandKey+$(keyName c)" ;;
+    # Pressed on the button, moved off it and released beside the window.
+    drag-off)
+      xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" mousedown 1 \
+        mousemove --window "$window" "$copyButtonX" $((contentHeight + 40)) mouseup 1
+      ;;
+  esac
+  if [ "$copyWith" = drag-off ]; then
+    echo "stale clipboard text" >"$work/expected-clipboard"
+  else
+    printf '%s' "$expectedSerial" >"$work/expected-clipboard"
+  fi
+  # A selection owner that never answers would leave xclip waiting for good, so each read has a
+  # limit: all the time that is left. A read cut short in the middle of a long transfer (the huge
+  # serial takes seconds on a busy machine) leaves GNUstep's pasteboard server refusing every read
+  # after it, so a shorter limit per read would turn a slow copy into a missing one.
+  clipboardSeconds=60
+  clipboardDeadline=$((SECONDS + clipboardSeconds))
+  clipboardHoldsSerial() {
+    local secondsLeft=$((clipboardDeadline - SECONDS))
+    [ "$secondsLeft" -gt 0 ] || secondsLeft=1
+    timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
+    cmp -s "$work/clipboard" "$work/expected-clipboard"
+  }
+  checkClipboard() {
+    waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
+    check "$1" \
+      "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
+      "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
+  }
+  # Once the serial is on the clipboard every key pressed before the copy has been taken, so the
+  # window being still there shows that none of them closed it.
+  if [ "$copyWith" != drag-off ]; then
+    checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
+    windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+    checkThat "the window is still open after the copy" windowShown
+  fi
+
+}
+
+# The close, as the scenario makes it, which ends the program and everything it started.
+closeTheWindow() {
+  case "$closeWith" in
+    # Closing as a window manager's close button does.
+    window-manager) "$helpers/close_window" "$window" ;;
+    command-q) xdotool key "$commandKey+$(keyName q)" ;;
+    command-w) xdotool key "$commandKey+$(keyName w)" ;;
+  esac
+  status=timeout
+  appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
+  if waitUntil 10 appEnded; then
+    wait "$appPid" && status=0 || status=$?
+    appPid=""
+  fi
+  check "closing the window ends the program with status 0" "0" "$status"
+  # The close came after the release, so the release has been taken.
+  if [ "$copyWith" = drag-off ]; then
+    checkClipboard "a press dragged off the button copies nothing: the clipboard keeps its text"
+  fi
+  check "no fixture tool or anything it started is left running" "" "$(leftInToolGroups)"
+  check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
+
+}
+
+"$entry"
+step "start the app" startTheApp
+step "the tools" checkTheTools
+step "the window" checkTheWindow
+step "copy ($copyWith)" copyTheSerial
+step "close ($closeWith)" closeTheWindow
 
 if [ "$failures" -ne 0 ]; then
   echo "--- app output"
