@@ -111,11 +111,10 @@ commandPath="$work/bin:$work/linux:$PATH"
 # `commandPid`; its output goes to $work/output.
 startCommand() {
   rm -f "$work/started" "$work/hanging" "$work/built"
-  set -m
-  env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test" \
-    >"$work/output" 2>&1 &
-  set +m
-  commandPid=$!
+  : >"$work/output"
+  startInGroup "$work/output" \
+    env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test"
+  commandPid=$started
 }
 commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
 # Runs the command as startCommand does, to its end, and sets `status`.
@@ -176,13 +175,11 @@ CASES
 # Under `| tee`, Ctrl-C ends tee too: the command still exits with INT's status, and says so on
 # standard error, its standard output gone.
 rm -f "$work/started" "$work/hanging" "$work/status"
-set -m
 # shellcheck disable=SC2016 # the inner bash expands them
-env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" STANDIN_HANG=tests \
+startInGroup - env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" STANDIN_HANG=tests \
   bash -c '{ "$1" 2>"$2"; echo $? >"$3"; } | tee "$4" >/dev/null' sh "$tree/scripts/test" \
-  "$work/stderr" "$work/status" "$work/output" &
-set +m
-commandPid=$!
+  "$work/stderr" "$work/status" "$work/output"
+commandPid=$started
 waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
 kill -s INT -- "-$commandPid"
 waitUntil 15 test -s "$work/status" || kill -9 -- "-$commandPid" 2>/dev/null || true
