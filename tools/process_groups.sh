@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2317 # callers reach endProcesses's helpers from their traps
 # Process groups, for the commands and the tests that start work they must be able to end: start
-# a command in a group of its own, ask whether a group still runs, find the groups of everything
-# some groups started, and end all of it, with the processes that left the tree (daemons in
-# sessions of their own) found by a mark in their environment. Sourced; bash 3.2 (macOS's) too.
+# a command in a group of its own, ask whether groups or processes still run, find the groups of
+# everything some groups started, and end all of it, with the processes that left the tree
+# (daemons in sessions of their own) found by a mark in their environment. Sourced; bash 3.2
+# (macOS's) too.
 
 # Starts COMMAND in the background in a process group of its own, its standard input /dev/null and
 # its output appended to LOG (or left on the screen for -), and sets `started` to its process id,
@@ -22,14 +23,8 @@ startInGroup() { # startInGroup LOG COMMAND [ARGUMENT...]
   set +m
 }
 
-# Whether a process of group GROUP is still running; a zombie has ended, only its parent's wait
-# is left.
-groupAlive() { # groupAlive GROUP
-  ps -A -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ {found = 1} END {exit !found}'
-}
-
 # Whether a process of any of the groups GROUPS (a space-separated list) or any of the processes
-# PID still runs, zombies aside.
+# PID still runs; a zombie has ended, only its parent's wait is left.
 anyRunning() { # anyRunning GROUPS [PID...]
   local groups=$1
   shift
@@ -85,11 +80,16 @@ endProcesses() { # endProcesses MARK [GROUP...]
   local mark=$1
   shift
   local group pid signal found="" more marked="" waits
-  while more=$(treeGroups "$@") && [ "$more" != "$found" ]; do
+  # shellcheck disable=SC2086 # one word a group
+  while more=$(treeGroups "$@" $found) && [ "$more" != "$found" ]; do
     found=$more
     for group in $found; do
       kill -s STOP -- "-$group" 2>/dev/null || true
     done
+  done
+  [ "$mark" = - ] || marked=$(markedProcesses "$mark")
+  for pid in $marked; do
+    kill -s STOP "$pid" 2>/dev/null || true
   done
   for signal in TERM KILL KILL; do
     # shellcheck disable=SC2086 # one word a group

@@ -41,7 +41,7 @@ wait "$testPid" 2>/dev/null || true
 groupsLeft() {
   local group
   for group in $groups; do
-    if groupAlive "$group"; then
+    if anyRunning "$group"; then
       echo "$group"
     fi
   done

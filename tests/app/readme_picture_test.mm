@@ -8,6 +8,7 @@
 
 #include "app/window_layout.h"
 
+#include <cstddef>
 #include <fstream>
 #include <iterator>
 #include <string>

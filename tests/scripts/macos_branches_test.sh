@@ -111,7 +111,9 @@ Lint: shellcheck skipped: this is shellcheck 0.11.0, and the code is checked wit
 Lint: the workflows skipped: npm is not installed (brew install node)" "$status|$(cat "$work/output")"
 rm -f "$work/bin/clang-format" "$work/bin/shellcheck"
 
-if command -v clang-format >/dev/null && command -v shellcheck >/dev/null; then
+# Only with the host's own checkers at those versions: a Mac's Homebrew has later ones.
+if clang-format --version 2>/dev/null | grep -q 'clang-format version 14\.' &&
+  shellcheck --version 2>/dev/null | grep -q '^version: 0\.9\.'; then
   onMac npm scripts/lint
   check "lint with the checkers the code is checked with: both run" \
     "0|Lint: clang-format
