@@ -54,25 +54,33 @@ treeGroups() { # treeGroups [GROUP...]
     }' | sort -u
 }
 
-# The processes, but the caller, whose environment as they were started holds MARK (NAME=VALUE),
-# a line each: what a run's programs started that left its tree, daemons in sessions of their own
-# among them. Linux's /proc has them; elsewhere none are found.
-markedProcesses() { # markedProcesses MARK
+# The processes, but the caller, whose environment as they were started names FOLDER or a path
+# inside it in NAME, a line each: what a run's programs started that left its tree (daemons in
+# sessions of their own among them), a run's temporary folder being handed down to all it starts,
+# and nested in the folders of the runs they start in turn. Linux's /proc has them; elsewhere
+# none are found.
+markedProcesses() { # markedProcesses NAME=FOLDER
   [ -d /proc/self ] || return 0
   perl -e '
-    my ($mark, $own) = @ARGV;
+    my ($name, $folder) = split /=/, $ARGV[0], 2;
+    my $own = $ARGV[1];
     for my $environ (glob "/proc/[0-9]*/environ") {
       my ($pid) = $environ =~ m{/proc/(\d+)/};
       next if $pid == $own || $pid == $$;
       open(my $file, "<", $environ) or next;
       local $/;
       my $text = <$file>;
-      print "$pid\n" if defined $text && grep { $_ eq $mark } split /\0/, $text;
+      next unless defined $text;
+      for (split /\0/, $text) {
+        my ($key, $value) = split /=/, $_, 2;
+        next unless defined $value && $key eq $name;
+        print "$pid\n" if $value eq $folder || index($value, "$folder/") == 0;
+      }
     }' "$1" "$$"
 }
 
-# Ends the groups GROUP, every group they started and the processes marked MARK (NAME=VALUE, or -
-# for none). First everything is stopped, group after group until no new one shows up, so nothing
+# Ends the groups GROUP, every group they started and the processes marked MARK (NAME=FOLDER, as
+# markedProcesses finds them, or - for none). First everything is stopped, group after group until no new one shows up, so nothing
 # starts anything more or leaves the tree (a process whose parent has ended is no longer found
 # under it). Then TERM, so the tests' own cleanup can run, and KILL after up to 5 s, twice, for
 # what moved meanwhile. Waits for the GROUPs the caller started.

@@ -87,9 +87,11 @@ if [ "${STANDIN_HANG:-}" = tests ]; then
   sh -c "$ignore sleep 300 & wait" &
   echo $! >>"$STANDIN_WORK/started"
   # A daemon that leaves the tree (its parent ends at once) for a session of its own, as
-  # GNUstep's do.
+  # GNUstep's do; with a temporary folder inside the run's, as a test that runs scripts/test in
+  # turn hands down.
   if command -v setsid >/dev/null; then
-    (setsid sh -c "$ignore"' echo $$ >>"$STANDIN_WORK/started"; sleep 300 & wait' &)
+    mkdir -p "$TMPDIR/nested"
+    (TMPDIR="$TMPDIR/nested" setsid sh -c "$ignore"' echo $$ >>"$STANDIN_WORK/started"; sleep 300 & wait' &)
   fi
   touch "$STANDIN_WORK/hanging"
   wait
