@@ -1,7 +1,7 @@
 # shellcheck shell=bash
 # Runs a script as a Mac would see it, on any host: `macosPath FOLDER [COMMAND...]` fills FOLDER
 # with stand-ins that answer as macOS's own commands do, and with the host's other commands but
-# those a Mac does not have (Debian's package tools, nproc, Linux's X and GNUstep tools) and the
+# those a Mac does not have (Debian's package tools, Linux's own, its X and GNUstep tools) and the
 # COMMANDs named, and prints the PATH that holds just them. Sourced by the shell tests.
 #
 # The stand-ins: uname (Darwin, arm64), sw_vers (macOS 14.2.1), sysctl (3 processors), xcrun (the
@@ -12,7 +12,7 @@
 
 # What no Mac has, whatever is installed on it.
 macosLacks=(apt-get apt dpkg dpkg-query nproc Xvfb xvfb-run xdotool xclip gnustep-config gdnc gpbs
-  unshare setxkbmap)
+  unshare setxkbmap chrt taskset setsid)
 
 macosPath() { # macosPath FOLDER [COMMAND...]
   local folder=$1

@@ -37,7 +37,8 @@ echo "Lint: stand-in"
 [ -z "${STANDIN_FAIL_LINT:-}" ] || { echo "a finding"; exit 1; }
 LINT
 
-# The stand-ins record the process id of everything they start in $work/started, and hang where
+# The stand-ins record the process id of everything they start in $work/started, log each build
+# and its scheduling policy (as chrt names it, where there is chrt) to $work/runs, and hang where
 # STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
 # the tests in groups of their own, as the runner's tools and the tests' bystanders are.
 cat >"$work/bin/cmake" <<'CMAKE'
@@ -49,6 +50,8 @@ case "$1" in
   --preset) exit 0 ;;
 esac
 echo "$preset" >>"$STANDIN_WORK/built"
+policy=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
+echo "build $preset ${policy:-none}" >>"$STANDIN_WORK/runs"
 echo $$ >>"$STANDIN_WORK/started"
 if [ "${STANDIN_HANG:-}" = build ]; then
   sleep 300 &
@@ -58,6 +61,8 @@ if [ "${STANDIN_HANG:-}" = build ]; then
 fi
 [ "$preset" != "${STANDIN_FAIL_BUILD:-}" ] || { echo "stand-in: $preset does not build"; exit 1; }
 CMAKE
+# Each test run logs to $work/runs when it starts, with its report's name and its scheduling
+# policy, and when it ends, a moment later.
 cat >"$work/bin/ctest" <<'CTEST'
 #!/usr/bin/env bash
 set -eu
@@ -70,6 +75,9 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
+name=$(basename "$report" .xml)
+policy=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
+echo "start ${name#junit-} ${policy:-none}" >>"$STANDIN_WORK/runs"
 if [ "${STANDIN_HANG:-}" = tests ]; then
   # A test in a process group of its own, as the runner puts each tool, which starts another.
   set -m
@@ -96,8 +104,10 @@ if [ "${STANDIN_HANG:-}" = tests ]; then
   touch "$STANDIN_WORK/hanging"
   wait
 fi
+sleep 0.2
 printf '<testsuite>\n<testcase name="%s.one" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
   "$preset" >"$report"
+echo "end ${name#junit-}" >>"$STANDIN_WORK/runs"
 echo "1/1 Test #1: $preset.one ... Passed"
 CTEST
 cat >"$work/linux/uname" <<'UNAME'
@@ -112,7 +122,7 @@ commandPath="$work/bin:$work/linux:$PATH"
 # Runs the command in a process group of its own, as a shell runs a command line, and sets
 # `commandPid`; its output goes to $work/output.
 startCommand() {
-  rm -f "$work/started" "$work/hanging" "$work/built"
+  rm -f "$work/started" "$work/hanging" "$work/built" "$work/runs"
   : >"$work/output"
   startInGroup "$work/output" \
     env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test"
@@ -194,30 +204,41 @@ fi
 
 if [ "$part" = results ]; then
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
-# On two cores the presets build one after another, on fifteen side by side.
-for jobs in 2 15; do
-  mkdir -p "$tree/build/artifacts"
-  printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
-    >"$tree/build/artifacts/junit-sanitize.xml"
-  runCommand env STANDIN_FAIL_BUILD=sanitize STANDIN_JOBS=$jobs
-  check "$jobs cores: a failed build fails the command" "1" "$status"
-  check "$jobs cores: the last line counts this run's tests alone and names the failed build" \
-    "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
-  check "$jobs cores: the earlier run's report is gone" "" \
-    "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
-done
+mkdir -p "$tree/build/artifacts"
+printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
+  >"$tree/build/artifacts/junit-sanitize.xml"
+runCommand env STANDIN_FAIL_BUILD=sanitize
+check "a failed build fails the command" "1" "$status"
+check "the last line counts this run's tests alone and names the failed build" \
+  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+check "the earlier run's report is gone" "" \
+  "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+
+# On Linux the timed tests start once the default preset is built, before the other presets'
+# tests, at normal priority; every other build and test runs at the idle priority.
+runCommand env
+check "on Linux the builds and tests pass" "0|4 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
+check "... the timed tests start second, before the fuzz and sanitize tests" \
+  "default,default-timed,fuzz,sanitize" "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
+check "... at normal priority, with every other build and test at the idle one" \
+  "default SCHED_OTHER|default-timed SCHED_OTHER|default SCHED_IDLE|fuzz SCHED_IDLE|fuzz SCHED_IDLE|sanitize SCHED_IDLE|sanitize SCHED_IDLE" \
+  "$(awk '$1 != "end" {print $2, $3}' "$work/runs" | sort -t' ' -k2,2r -k1,1 | paste -sd'|')"
 
 runCommand env STANDIN_FAIL_LINT=1
 check "a failed lint fails the command, its finding shown and named in the last line" \
-  "1|1|5 passed, 0 failed; lint: failed" \
+  "1|1|4 passed, 0 failed; lint: failed" \
   "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
 
-# On macOS only the default preset is built and tested, its timed tests after the rest.
+# On macOS only the default preset is built and tested, its timed tests after the rest, which
+# has ended: there is no idle priority (nor chrt) there.
 commandPath="$work/bin:$(macosPath "$work/mac")"
 runCommand env
 check "on macOS the default preset alone is built and tested" \
   "0|default|2 passed, 0 failed" \
   "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
+check "... its timed tests once the others have ended" \
+  "build default none,start default none,end default,start default-timed none,end default-timed" \
+  "$(paste -sd, "$work/runs")"
 fi
 
 if [ "$failures" -ne 0 ]; then
