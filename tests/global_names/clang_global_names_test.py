@@ -165,7 +165,9 @@ def main():
         print("FAILED: no files to check in", commands)
         return 1
     failed = 0
-    workers = os.cpu_count() or 2
+    # As many compiles at once as the processors this may run on (taskset may give it fewer than
+    # the machine has).
+    workers = len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count()
     with tempfile.TemporaryDirectory() as folder, \
             concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         groupList = list(groups.values())
