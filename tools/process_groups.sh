@@ -1,8 +1,8 @@
 # shellcheck shell=bash
 # shellcheck disable=SC2317 # callers reach endProcesses's helpers from their traps
 # Process groups, for the commands and the tests that start work they must be able to end: start
-# a command in a group of its own, ask whether groups or processes still run, find the groups of
-# everything some groups started, and end all of it, with the processes that left the tree
+# a command in a group of its own, ask whether groups or processes still run, find the groups and
+# processes of everything some groups started, and end all of it, with the processes that left the tree
 # (daemons in sessions of their own) found by a mark in their environment. Sourced; bash 3.2
 # (macOS's) too.
 
@@ -52,6 +52,15 @@ treeGroups() { # treeGroups [GROUP...]
       for (i = 1; i <= NR; i++)
         if ((pid[i] in inTree) && group[i] != own + 0) print group[i]
     }' | sort -u
+}
+
+# The processes of the groups GROUPs and of every group they started, a line each.
+treeProcesses() { # treeProcesses [GROUP...]
+  local groups
+  groups=$(treeGroups "$@" | paste -sd' ' -)
+  ps -A -o pid=,pgid= | awk -v groups="$groups" '
+    BEGIN { count = split(groups, group, " "); for (i = 1; i <= count; i++) inGroups[group[i]] = 1 }
+    $2 in inGroups {print $1}'
 }
 
 # The processes, but the caller, whose environment as they were started names FOLDER or a path

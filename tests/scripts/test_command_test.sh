@@ -38,7 +38,7 @@ echo "Lint: stand-in"
 LINT
 
 # The stand-ins record the process id of everything they start in $work/started, log each build
-# and its scheduling policy (as chrt names it, where there is chrt) to $work/runs, and hang where
+# and its scheduling policy (as chrt names it) to $work/runs, and hang where
 # STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
 # the tests in groups of their own, as the runner's tools and the tests' bystanders are.
 cat >"$work/bin/cmake" <<'CMAKE'
@@ -50,8 +50,21 @@ case "$1" in
   --preset) exit 0 ;;
 esac
 echo "$preset" >>"$STANDIN_WORK/built"
-policy=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
-echo "build $preset ${policy:-none}" >>"$STANDIN_WORK/runs"
+policy() {
+  local name
+  name=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
+  echo "${name:-none}"
+}
+echo "build $preset $(policy)" >>"$STANDIN_WORK/runs"
+# With STANDIN_AWAIT_TIMED, the other presets build until the timed tests have ended and their
+# priority is the normal one again (for at most 10 s), and log their policy then.
+if [ -n "${STANDIN_AWAIT_TIMED:-}" ] && [ "$preset" != default ]; then
+  for _ in $(seq 100); do
+    [ ! -e "$STANDIN_WORK/timed-ended" ] || [ "$(policy)" != SCHED_OTHER ] || break
+    sleep 0.1
+  done
+  echo "built $preset $(policy)" >>"$STANDIN_WORK/runs"
+fi
 echo $$ >>"$STANDIN_WORK/started"
 if [ "${STANDIN_HANG:-}" = build ]; then
   sleep 300 &
@@ -108,21 +121,29 @@ sleep 0.2
 printf '<testsuite>\n<testcase name="%s.one" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
   "$preset" >"$report"
 echo "end ${name#junit-}" >>"$STANDIN_WORK/runs"
+[ "$name" != junit-default-timed ] || touch "$STANDIN_WORK/timed-ended"
 echo "1/1 Test #1: $preset.one ... Passed"
 CTEST
 cat >"$work/linux/uname" <<'UNAME'
 #!/bin/sh
 [ "${1:--s}" = -s ] && echo Linux || echo x86_64
 UNAME
+# A user who may lower a priority but not raise it again, as any but root on Linux.
+mkdir -p "$work/user"
+cat >"$work/user/chrt" <<CHRT
+#!/bin/sh
+case " \$* " in *" --other "*) echo "chrt: failed to set pid's policy: Operation not permitted" >&2; exit 1 ;; esac
+exec $(command -v chrt) "\$@"
+CHRT
 chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"* \
-  "$work/linux/uname"
+  "$work/linux/uname" "$work/user/chrt"
 # Linux's commands: the host's, with a uname that says Linux.
 commandPath="$work/bin:$work/linux:$PATH"
 
 # Runs the command in a process group of its own, as a shell runs a command line, and sets
 # `commandPid`; its output goes to $work/output.
 startCommand() {
-  rm -f "$work/started" "$work/hanging" "$work/built" "$work/runs"
+  rm -f "$work/started" "$work/hanging" "$work/built" "$work/runs" "$work/timed-ended"
   : >"$work/output"
   startInGroup "$work/output" \
     env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test"
@@ -214,15 +235,28 @@ check "the last line counts this run's tests alone and names the failed build" \
 check "the earlier run's report is gone" "" \
   "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
 
-# On Linux the timed tests start once the default preset is built, before the other presets'
-# tests, at normal priority; every other build and test runs at the idle priority.
+# As root on Linux the timed tests run once the default preset is built, the other builds at the
+# idle priority until they have ended, then back at the normal one; the other tests after them.
+runCommand env STANDIN_AWAIT_TIMED=1
+check "as root: the builds and tests pass" "0|4 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
+check "... the timed tests first, then the default, fuzz and sanitize tests" \
+  "default-timed,default,fuzz,sanitize" "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
+check "... the other builds at idle priority while the default one and its timed tests run" \
+  "build default SCHED_OTHER|build fuzz SCHED_IDLE|build sanitize SCHED_IDLE|start default-timed SCHED_OTHER" \
+  "$(grep -e '^build' -e '^start default-timed' "$work/runs" | sort | paste -sd'|')"
+check "... and at normal priority once the timed tests have ended, as the other tests are" \
+  "built fuzz SCHED_OTHER|built sanitize SCHED_OTHER|start default SCHED_OTHER|start fuzz SCHED_OTHER|start sanitize SCHED_OTHER" \
+  "$(grep -e '^built' -e '^start [a-z]* ' "$work/runs" | grep -v default-timed | sort | paste -sd'|')"
+
+# A user who may not raise a priority again: everything at normal priority, the timed tests last.
+commandPath="$work/user:$work/bin:$work/linux:$PATH"
 runCommand env
-check "on Linux the builds and tests pass" "0|4 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
-check "... the timed tests start second, before the fuzz and sanitize tests" \
-  "default,default-timed,fuzz,sanitize" "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
-check "... at normal priority, with every other build and test at the idle one" \
-  "default SCHED_OTHER|default-timed SCHED_OTHER|default SCHED_IDLE|fuzz SCHED_IDLE|fuzz SCHED_IDLE|sanitize SCHED_IDLE|sanitize SCHED_IDLE" \
-  "$(awk '$1 != "end" {print $2, $3}' "$work/runs" | sort -t' ' -k2,2r -k1,1 | paste -sd'|')"
+check "as a user: the builds and tests pass, the timed tests after the others" \
+  "0|4 passed, 0 failed|default,fuzz,sanitize,default-timed" \
+  "$status|$(tail -n 1 "$work/output")|$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
+check "... and every build at normal priority" "SCHED_OTHER" \
+  "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
+commandPath="$work/bin:$work/linux:$PATH"
 
 runCommand env STANDIN_FAIL_LINT=1
 check "a failed lint fails the command, its finding shown and named in the last line" \
