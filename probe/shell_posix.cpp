@@ -230,6 +230,26 @@ int millisecondsUntil(Clock::time_point when) {
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 24 * 60 * 60 * 1000));
 }
 
+// Reads what stdout holds now, without waiting for more, closing it at its end; false when that
+// takes the output past the limit. Bounded by the limit: a writer can keep it ready no longer.
+bool takeWhatIsReady(UniqueFd& stdoutRead, std::string& output, const ToolLimits& limits,
+                     char* buffer) {
+    for (;;) {
+        pollfd ready = {stdoutRead.get(), POLLIN, 0};
+        if (::poll(&ready, 1, 0) <= 0 || ready.revents == 0)
+            return true;
+        ssize_t got = ::read(stdoutRead.get(), buffer, readBufferSize);
+        if (got > 0) {
+            output.append(buffer, static_cast<std::size_t>(got));
+            if (output.size() > limits.outputLimit)
+                return false;
+        } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+            stdoutRead.reset();
+            return true;
+        }
+    }
+}
+
 // Reads stdout and drains stderr until the tool has exited and both are at end of file, or the
 // exit grace has passed since it exited; in that case, when stdout has not reached its end, only
 // its whole lines (up to the last line feed). Nothing when the time limit is up first, the output
@@ -253,6 +273,11 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
         Clock::time_point until = graceEnd ? std::min(*graceEnd, deadline) : deadline;
         if (Clock::now() >= until) {
             if (!graceEnd)
+                return std::nullopt;
+            // What the tool wrote before it exited is in the pipe already: a reader that was not
+            // given a processor in time to read it within the grace still takes it, to its end
+            // when nothing else holds the pipe open.
+            if (stdoutRead && !takeWhatIsReady(stdoutRead, output, limits, buffer))
                 return std::nullopt;
             // Stdout is still open, held by a descendant that may be in the middle of a line:
             // only what ends in a line feed is known to be whole.

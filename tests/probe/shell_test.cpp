@@ -524,6 +524,17 @@ TEST(Shell, ARunGivenNoTimeDoesNotStart) {
     EXPECT_FALSE(std::filesystem::exists(ran));
 }
 
+TEST(Shell, ACallLateToSeeTheExitStillTakesWhatTheToolWrote) {
+    // No grace at all: the exit is seen before the last of the output has been read, as when the
+    // caller is given no processor for a while after the tool has ended.
+    const ToolLimits limits = {defaultToolTimeLimit, std::chrono::milliseconds(0), toolOutputLimit};
+    EXPECT_EQ(shell(fakeTool, {"fill", "41", std::to_string(1u << 20)}, limits),
+              std::string(1u << 20, 'A'));
+    ScriptFolder folder;
+    EXPECT_EQ(shell(folder.script("tool", "printf value"), {}, limits), "value");
+    EXPECT_FALSE(hasUnreapedChild());
+}
+
 TEST(Shell, OutputUpToTheLimitIsKeptAndOneByteMoreIsRefused) {
     const ToolLimits limits = {defaultToolTimeLimit, toolExitGrace, 1u << 20};
     const std::string atLimit = std::to_string(limits.outputLimit);
