@@ -153,7 +153,10 @@ def main():
             continue  # a file built into two targets is checked once
         chosen.add(relative)
         arguments = entry.get("arguments") or shlex.split(entry["command"])
-        options = compileOptions(arguments, entry["file"])
+        # Optimisation and debugging options change no name a file declares: left out, they
+        # leave more files alike.
+        options = [o for o in compileOptions(arguments, entry["file"])
+                   if not o.startswith(("-O", "-g"))]
         shared = [o for o in options if not o.startswith(("-D", "-W"))]
         facts = (path.endswith(".mm") or "objective-c++" in options, relative not in LINUX_ONLY,
                  usesGoogleTest(path, source))

@@ -56,9 +56,9 @@ policy() {
   echo "${name:-none}"
 }
 echo "build $preset $(policy)" >>"$STANDIN_WORK/runs"
-# With STANDIN_AWAIT_TIMED, the other presets build until the timed tests have ended and their
-# priority is the normal one again (for at most 10 s), and log their policy then.
-if [ -n "${STANDIN_AWAIT_TIMED:-}" ] && [ "$preset" != default ]; then
+# With STANDIN_AWAIT_TIMED, the sanitize preset builds until the timed tests have ended and its
+# priority is the normal one again (for at most 10 s), and logs its policy then.
+if [ -n "${STANDIN_AWAIT_TIMED:-}" ] && [ "$preset" = sanitize ]; then
   for _ in $(seq 100); do
     [ ! -e "$STANDIN_WORK/timed-ended" ] || [ "$(policy)" != SCHED_OTHER ] || break
     sleep 0.1
@@ -231,28 +231,29 @@ printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">
 runCommand env STANDIN_FAIL_BUILD=sanitize
 check "a failed build fails the command" "1" "$status"
 check "the last line counts this run's tests alone and names the failed build" \
-  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+  "4 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
 check "the earlier run's report is gone" "" \
   "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
 
-# As root on Linux the timed tests run once the default preset is built, the other builds at the
-# idle priority until they have ended, then back at the normal one; the other tests after them.
+# As root on Linux the timed tests run once the default preset is built, with the sanitize build
+# and the tests that only compute at the idle priority, which the build leaves once they have
+# ended; the other tests run after them.
 runCommand env STANDIN_AWAIT_TIMED=1
-check "as root: the builds and tests pass" "0|4 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
-check "... the timed tests first, then the default, fuzz and sanitize tests" \
-  "default-timed,default,fuzz,sanitize" "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
-check "... the other builds at idle priority while the default one and its timed tests run" \
-  "build default SCHED_OTHER|build fuzz SCHED_IDLE|build sanitize SCHED_IDLE|start default-timed SCHED_OTHER" \
-  "$(grep -e '^build' -e '^start default-timed' "$work/runs" | sort | paste -sd'|')"
-check "... and at normal priority once the timed tests have ended, as the other tests are" \
-  "built fuzz SCHED_OTHER|built sanitize SCHED_OTHER|start default SCHED_OTHER|start fuzz SCHED_OTHER|start sanitize SCHED_OTHER" \
-  "$(grep -e '^built' -e '^start [a-z]* ' "$work/runs" | grep -v default-timed | sort | paste -sd'|')"
+check "as root: the builds and tests pass" "0|5 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
+check "... the fuzzing first, the timed tests beside the computing ones, then the others" \
+  "fuzz,default-yielding,default-timed,default,sanitize" \
+  "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
+check "... the sanitize build and the computing tests at idle priority, the rest at normal" \
+  "build default SCHED_OTHER|build fuzz SCHED_OTHER|build sanitize SCHED_IDLE|start default SCHED_OTHER|start default-timed SCHED_OTHER|start default-yielding SCHED_IDLE|start fuzz SCHED_OTHER|start sanitize SCHED_OTHER" \
+  "$(grep -e '^build' -e '^start' "$work/runs" | sort | paste -sd'|')"
+check "... and the sanitize build back at normal priority once the timed tests have ended" \
+  "built sanitize SCHED_OTHER" "$(grep '^built' "$work/runs")"
 
 # A user who may not raise a priority again: everything at normal priority, the timed tests last.
 commandPath="$work/user:$work/bin:$work/linux:$PATH"
 runCommand env
 check "as a user: the builds and tests pass, the timed tests after the others" \
-  "0|4 passed, 0 failed|default,fuzz,sanitize,default-timed" \
+  "0|4 passed, 0 failed|fuzz,default,sanitize,default-timed" \
   "$status|$(tail -n 1 "$work/output")|$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
 check "... and every build at normal priority" "SCHED_OTHER" \
   "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
@@ -260,7 +261,7 @@ commandPath="$work/bin:$work/linux:$PATH"
 
 runCommand env STANDIN_FAIL_LINT=1
 check "a failed lint fails the command, its finding shown and named in the last line" \
-  "1|1|4 passed, 0 failed; lint: failed" \
+  "1|1|5 passed, 0 failed; lint: failed" \
   "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
 
 # On macOS only the default preset is built and tested, its timed tests after the rest, which
