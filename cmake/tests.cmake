@@ -3,7 +3,8 @@
 #
 # Tests that assert a wall-clock bound measure the product only where nothing else of the suite
 # competes for the CPU. They carry the label `timed` and claim two processors each, so a CTest run
-# gives each of them cores of its own; scripts/test runs them after everything else, alone.
+# gives each of them cores of its own; scripts/test runs them with everything else of the run
+# yielding to them, or after it.
 
 # Marks the given CTest tests as timed.
 function(zandrel_timed_tests)
