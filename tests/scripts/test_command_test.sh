@@ -3,7 +3,9 @@
 # ctest, the lint and the setup: INT to its process group (Ctrl-C), TERM to it and HUP to its group
 # (a closed terminal) stop it within seconds with status 130, 143 and 129, leaving nothing it
 # started running and no temporary folder; a report left by an earlier run never reaches the last
-# line, which names a build that failed. It runs as Linux would see it on any host (a stand-in
+# line, which names a build that failed; as root the timed tests run once the default preset is
+# built, with the other work yielding to them at idle priority and given the normal one back, and
+# elsewhere after everything else. It runs as Linux would see it on any host (a stand-in
 # uname says Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
 # Usage: test_command_test.sh interrupts|results, the signals' cases or the last line's.
 set -euo pipefail
@@ -56,11 +58,15 @@ policy() {
   echo "${name:-none}"
 }
 echo "build $preset $(policy)" >>"$STANDIN_WORK/runs"
-# With STANDIN_AWAIT_TIMED, the sanitize preset builds until the timed tests have ended and its
-# priority is the normal one again (for at most 10 s), and logs its policy then.
-if [ -n "${STANDIN_AWAIT_TIMED:-}" ] && [ "$preset" = sanitize ]; then
+# With STANDIN_AWAIT_PRIORITY, the sanitize preset builds until its priority is the normal one
+# again (for at most 10 s), and after the timed tests have ended where that says `timed`, and logs
+# its policy then.
+if [ -n "${STANDIN_AWAIT_PRIORITY:-}" ] && [ "$preset" = sanitize ]; then
   for _ in $(seq 100); do
-    [ ! -e "$STANDIN_WORK/timed-ended" ] || [ "$(policy)" != SCHED_OTHER ] || break
+    if [ "$(policy)" = SCHED_OTHER ] &&
+      { [ "$STANDIN_AWAIT_PRIORITY" != timed ] || [ -e "$STANDIN_WORK/timed-ended" ]; }; then
+      break
+    fi
     sleep 0.1
   done
   echo "built $preset $(policy)" >>"$STANDIN_WORK/runs"
@@ -238,7 +244,7 @@ check "the earlier run's report is gone" "" \
 # As root on Linux the timed tests run once the default preset is built, with the sanitize build
 # and the tests that only compute at the idle priority, which the build leaves once they have
 # ended; the other tests run after them.
-runCommand env STANDIN_AWAIT_TIMED=1
+runCommand env STANDIN_AWAIT_PRIORITY=timed
 check "as root: the builds and tests pass" "0|5 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
 check "... the fuzzing first, the timed tests beside the computing ones, then the others" \
   "fuzz,default-yielding,default-timed,default,sanitize" \
@@ -248,6 +254,11 @@ check "... the sanitize build and the computing tests at idle priority, the rest
   "$(grep -e '^build' -e '^start' "$work/runs" | sort | paste -sd'|')"
 check "... and the sanitize build back at normal priority once the timed tests have ended" \
   "built sanitize SCHED_OTHER" "$(grep '^built' "$work/runs")"
+
+# When the default build fails there are no timed tests, and the sanitize build yields no more.
+runCommand env STANDIN_FAIL_BUILD=default STANDIN_AWAIT_PRIORITY=normal
+check "as root, a failed default build: the sanitize build back at normal priority" \
+  "1|built sanitize SCHED_OTHER" "$status|$(grep '^built' "$work/runs")"
 
 # A user who may not raise a priority again: everything at normal priority, the timed tests last.
 commandPath="$work/user:$work/bin:$work/linux:$PATH"
