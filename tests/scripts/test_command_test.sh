@@ -7,12 +7,13 @@
 # built, with the other work yielding to them at idle priority and given the normal one back, and
 # elsewhere after everything else. It runs as Linux would see it on any host (a stand-in
 # uname says Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
-# Usage: test_command_test.sh interrupts|results, the signals' cases or the last line's.
+# Usage: test_command_test.sh interrupts|results|priorities, the signals' cases, the last line's
+# or the priorities' (as root alone).
 set -euo pipefail
 part=${1:-}
 case "$part" in
-  interrupts | results) ;;
-  *) echo "usage: $0 interrupts|results" >&2; exit 2 ;;
+  interrupts | results | priorities) ;;
+  *) echo "usage: $0 interrupts|results|priorities" >&2; exit 2 ;;
 esac
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
@@ -230,6 +231,10 @@ check "... and nothing it started is left running" "" "$(anyStartedAlive && echo
 fi
 
 if [ "$part" = results ]; then
+# As a user who may lower a priority but not raise it again, as on most hosts (root's runs are
+# the priorities part's): everything at normal priority, the timed tests after the rest.
+commandPath="$work/user:$work/bin:$work/linux:$PATH"
+
 # A report from an earlier run, which must not be counted, and a sanitize build that fails.
 mkdir -p "$tree/build/artifacts"
 printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
@@ -237,9 +242,45 @@ printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">
 runCommand env STANDIN_FAIL_BUILD=sanitize
 check "a failed build fails the command" "1" "$status"
 check "the last line counts this run's tests alone and names the failed build" \
-  "4 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
 check "the earlier run's report is gone" "" \
   "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+
+runCommand env
+check "the builds and tests pass, the timed tests after the others" \
+  "0|4 passed, 0 failed|fuzz,default,sanitize,default-timed" \
+  "$status|$(tail -n 1 "$work/output")|$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
+check "... and every build at normal priority" "SCHED_OTHER" \
+  "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
+
+runCommand env STANDIN_FAIL_LINT=1
+check "a failed lint fails the command, its finding shown and named in the last line" \
+  "1|1|4 passed, 0 failed; lint: failed" \
+  "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
+
+# On macOS only the default preset is built and tested, its timed tests after the rest, which
+# has ended: there is no idle priority (nor chrt) there.
+commandPath="$work/bin:$(macosPath "$work/mac")"
+runCommand env
+check "on macOS the default preset alone is built and tested" \
+  "0|default|2 passed, 0 failed" \
+  "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
+check "... its timed tests once the others have ended" \
+  "build default none,start default none,end default,start default-timed none,end default-timed" \
+  "$(paste -sd, "$work/runs")"
+fi
+
+if [ "$part" = priorities ]; then
+# Whether a process of this host's may be given its normal priority back after the idle one, as
+# root's may.
+sleep 5 &
+trial=$!
+restorable=no
+{ chrt --idle -p 0 "$trial" && chrt --other -p 0 "$trial"; } >/dev/null 2>&1 && restorable=yes
+kill "$trial" 2>/dev/null || true
+wait "$trial" 2>/dev/null || true
+[ "$restorable" = yes ] ||
+  skipTest "only root may give a process its normal priority back (sudo scripts/test runs it)"
 
 # As root on Linux the timed tests run once the default preset is built, with the sanitize build
 # and the tests that only compute at the idle priority, which the build leaves once they have
@@ -260,31 +301,6 @@ runCommand env STANDIN_FAIL_BUILD=default STANDIN_AWAIT_PRIORITY=normal
 check "as root, a failed default build: the sanitize build back at normal priority" \
   "1|built sanitize SCHED_OTHER" "$status|$(grep '^built' "$work/runs")"
 
-# A user who may not raise a priority again: everything at normal priority, the timed tests last.
-commandPath="$work/user:$work/bin:$work/linux:$PATH"
-runCommand env
-check "as a user: the builds and tests pass, the timed tests after the others" \
-  "0|4 passed, 0 failed|fuzz,default,sanitize,default-timed" \
-  "$status|$(tail -n 1 "$work/output")|$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
-check "... and every build at normal priority" "SCHED_OTHER" \
-  "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
-commandPath="$work/bin:$work/linux:$PATH"
-
-runCommand env STANDIN_FAIL_LINT=1
-check "a failed lint fails the command, its finding shown and named in the last line" \
-  "1|1|5 passed, 0 failed; lint: failed" \
-  "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
-
-# On macOS only the default preset is built and tested, its timed tests after the rest, which
-# has ended: there is no idle priority (nor chrt) there.
-commandPath="$work/bin:$(macosPath "$work/mac")"
-runCommand env
-check "on macOS the default preset alone is built and tested" \
-  "0|default|2 passed, 0 failed" \
-  "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
-check "... its timed tests once the others have ended" \
-  "build default none,start default none,end default,start default-timed none,end default-timed" \
-  "$(paste -sd, "$work/runs")"
 fi
 
 if [ "$failures" -ne 0 ]; then
