@@ -2,13 +2,13 @@
 # tests among all of them.
 #
 # Tests that assert a wall-clock bound measure the product only where nothing else of the suite
-# competes for the CPU. They carry the label `timed` and claim two processors each, so a CTest run
-# gives each of them cores of its own; scripts/test runs them with everything else of the run
-# yielding to them, or after it.
+# competes for the CPU. They carry the label `timed` and claim a processor each, which is all any
+# of them keeps busy (a window's start, a tool's run), so a CTest run gives each a core of its
+# own; scripts/test runs them with everything else of the run yielding to them, or after it.
 
 # Marks the given CTest tests as timed.
 function(zandrel_timed_tests)
-  set_tests_properties(${ARGN} PROPERTIES LABELS timed PROCESSORS 2)
+  set_tests_properties(${ARGN} PROPERTIES LABELS timed PROCESSORS 1)
 endfunction()
 
 # gtest_discover_tests for TARGET, where the test suites whose names end in `Timing` are the
@@ -24,5 +24,5 @@ function(zandrel_discover_tests target)
   gtest_discover_tests(${target} TEST_FILTER "-*Timing.*" ${ARGN}
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
   gtest_discover_tests(${target} TEST_FILTER "*Timing.*" ${ARGN}
-                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS timed PROCESSORS 2)
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS timed PROCESSORS 1)
 endfunction()
