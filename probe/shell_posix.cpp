@@ -230,24 +230,37 @@ int millisecondsUntil(Clock::time_point when) {
     return static_cast<int>(std::clamp<long long>(left.count(), 0, 24 * 60 * 60 * 1000));
 }
 
-// Reads what stdout holds now, without waiting for more, closing it at its end; false when that
-// takes the output past the limit. Bounded by the limit: a writer can keep it ready no longer.
+// Reads once from a stream that poll found ready, appending what came to `output` when there is
+// one (stdout; stderr is only drained), and closes the stream at its end or on a failed read.
+// False when the output has grown past the limit.
+bool readReady(UniqueFd& stream, std::string* output, const ToolLimits& limits, char* buffer) {
+    ssize_t got = ::read(stream.get(), buffer, readBufferSize);
+    if (got > 0) {
+        if (output != nullptr) {
+            output->append(buffer, static_cast<std::size_t>(got));
+            return output->size() <= limits.outputLimit;
+        }
+    } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
+        stream.reset();
+    }
+    return true;
+}
+
+// Reads what stdout holds now, without waiting for more, to its end if that is there; false when
+// that takes the output past the limit. Bounded by the limit: a writer can keep it ready no longer.
 bool takeWhatIsReady(UniqueFd& stdoutRead, std::string& output, const ToolLimits& limits,
                      char* buffer) {
-    for (;;) {
+    while (stdoutRead) {
         pollfd ready = {stdoutRead.get(), POLLIN, 0};
-        if (::poll(&ready, 1, 0) <= 0 || ready.revents == 0)
+        int found = ::poll(&ready, 1, 0);
+        if (found < 0 && errno == EINTR)
+            continue;
+        if (found <= 0 || ready.revents == 0)
             return true;
-        ssize_t got = ::read(stdoutRead.get(), buffer, readBufferSize);
-        if (got > 0) {
-            output.append(buffer, static_cast<std::size_t>(got));
-            if (output.size() > limits.outputLimit)
-                return false;
-        } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-            stdoutRead.reset();
-            return true;
-        }
+        if (!readReady(stdoutRead, &output, limits, buffer))
+            return false;
     }
+    return true;
 }
 
 // Reads stdout and drains stderr until the tool has exited and both are at end of file, or the
@@ -320,16 +333,9 @@ std::optional<std::string> collectOutput(const Child& child, UniqueFd stdoutRead
                 lookAtChild = true;
                 continue;
             }
-            ssize_t got = ::read(streams[i]->get(), buffer, readBufferSize);
-            if (got > 0) {
-                if (streams[i] == &stdoutRead) {
-                    output.append(buffer, static_cast<std::size_t>(got));
-                    if (output.size() > limits.outputLimit)
-                        return std::nullopt;
-                }
-            } else if (got == 0 || (errno != EINTR && errno != EAGAIN)) {
-                streams[i]->reset();
-            }
+            std::string* kept = streams[i] == &stdoutRead ? &output : nullptr;
+            if (!readReady(*streams[i], kept, limits, buffer))
+                return std::nullopt;
         }
         if (!graceEnd && lookAtChild && child.hasExited())
             graceEnd = Clock::now() + limits.exitGrace;

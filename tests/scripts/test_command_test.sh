@@ -44,6 +44,13 @@ LINT
 # and its scheduling policy (as chrt names it) to $work/runs, and hang where
 # STANDIN_HANG says (build or tests), each leaving a child behind: the build in its own group,
 # the tests in groups of their own, as the runner's tools and the tests' bystanders are.
+# The scheduling policy of process PID as chrt names it (SCHED_OTHER, SCHED_IDLE), or none
+# where there is no chrt.
+cat >"$work/bin/policy-of" <<'POLICY'
+#!/bin/sh
+name=$(chrt -p "$1" 2>/dev/null | sed -n 's/.*scheduling policy: //p')
+echo "${name:-none}"
+POLICY
 cat >"$work/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 set -eu
@@ -53,11 +60,7 @@ case "$1" in
   --preset) exit 0 ;;
 esac
 echo "$preset" >>"$STANDIN_WORK/built"
-policy() {
-  local name
-  name=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
-  echo "${name:-none}"
-}
+policy() { "$STANDIN_WORK/bin/policy-of" $$; }
 echo "build $preset $(policy)" >>"$STANDIN_WORK/runs"
 # With STANDIN_AWAIT_PRIORITY, the sanitize preset builds until its priority is the normal one
 # again (for at most 10 s), and after the timed tests have ended where that says `timed`, and logs
@@ -96,8 +99,7 @@ while [ $# -gt 0 ]; do
   shift
 done
 name=$(basename "$report" .xml)
-policy=$(chrt -p $$ 2>/dev/null | sed -n 's/.*scheduling policy: //p')
-echo "start ${name#junit-} ${policy:-none}" >>"$STANDIN_WORK/runs"
+echo "start ${name#junit-} $("$STANDIN_WORK/bin/policy-of" $$)" >>"$STANDIN_WORK/runs"
 if [ "${STANDIN_HANG:-}" = tests ]; then
   # A test in a process group of its own, as the runner puts each tool, which starts another.
   set -m
