@@ -233,10 +233,12 @@ tools="$work/sbin"
 log="$work/calls.log"
 groupLog="$work/groups.log"
 stdinLog="$work/stdin.log"
+appStdin="$work/app-stdin"
 mkdir -p "$tools"
 : >"$log"
 : >"$groupLog"
 : >"$stdinLog"
+: >"$appStdin"
 writeScript() { # writeScript NAME BODY
   # shellcheck disable=SC2016 # the fixture expands $0, $*, $LC_ALL and $$ when it runs
   printf '#!/bin/sh\necho "$0 $* LC_ALL=$LC_ALL" >>%q\necho $$ >>%q\nreadlink /proc/$$/fd/0 >>%q\n%s\n' \
@@ -354,7 +356,9 @@ startTheApp() {
   started=$(millisecondsNow)
   read -r busyAtStart totalAtStart < <(cpuTicks)
   # The app starts with the streams in closedStreams closed, as redirections that close them
-  # ("0>&- 1>&-", say), or none, and the arguments in appArguments.
+  # ("0>&- 1>&-", say), or none, and the arguments in appArguments. Its standard input is a file
+  # of its own, whatever the test's is (a terminal, say), so the tools' can be told apart from
+  # a /dev/null the program might put in its place.
   closings=""
   for stream in ${closedStreams[@]+"${closedStreams[@]}"}; do
     closings+=" $stream>&-"
@@ -362,7 +366,7 @@ startTheApp() {
   # shellcheck disable=SC2016 # the inner sh expands its own variables
   LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
     sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
-    sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} >"$work/app.log" 2>&1 &
+    sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} <"$appStdin" >"$work/app.log" 2>&1 &
   appPid=$!
 
   window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
@@ -414,7 +418,7 @@ checkTheTools() {
   # Each tool's standard input is the program's own: /dev/null when it was started without one,
   # never a descriptor the program opened for itself in its place.
   if [ -n "$expectedCalls" ]; then
-    expectedStdin=$(readlink /proc/$$/fd/0)
+    expectedStdin=$appStdin
     [[ " ${closedStreams[*]-} " == *" 0 "* ]] && expectedStdin=/dev/null
     check "every tool's standard input is the program's: $expectedStdin" \
       "$(while read -r _; do echo "$expectedStdin"; done <<<"$expectedCalls")" "$(cat "$stdinLog")"
