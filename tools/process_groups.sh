@@ -3,8 +3,8 @@
 # Process groups, for the commands and the tests that start work they must be able to end: start
 # a command in a group of its own, ask whether groups or processes still run, find the groups and
 # processes of everything some groups started, and end all of it, with the processes that left the tree
-# (daemons in sessions of their own) found by a mark in their environment. Sourced; bash 3.2
-# (macOS's) too.
+# (daemons in sessions of their own) found by a mark in their environment; and whether the idle
+# scheduling priority a run gives its other work can be undone. Sourced; bash 3.2 (macOS's) too.
 
 # Starts COMMAND in the background in a process group of its own, its standard input /dev/null and
 # its output appended to LOG (or left on the screen for -), and sets `started` to its process id,
@@ -130,4 +130,22 @@ endProcesses() { # endProcesses MARK [GROUP...]
   for group in "$@"; do
     wait "$group" 2>/dev/null || true
   done
+}
+
+# Whether this shell may put a process at the idle scheduling priority (SCHED_IDLE) and give it
+# the normal one back, as root may with Linux's chrt; without chrt it may not. It tries on a
+# process of its own, ended with KILL: until that fork of this shell has become `sleep` it still
+# runs this shell's traps, and a TERM there would run the caller's (an EXIT trap that ends the
+# caller's work and removes its folders, say) in the fork, beside the caller.
+idlePriorityRestorable() {
+  command -v chrt >/dev/null || return 1
+  local trial restorable=1
+  sleep 5 &
+  trial=$!
+  if chrt --idle -p 0 "$trial" >/dev/null 2>&1 && chrt --other -p 0 "$trial" >/dev/null 2>&1; then
+    restorable=0
+  fi
+  kill -KILL "$trial" 2>/dev/null || true
+  wait "$trial" 2>/dev/null || true
+  return "$restorable"
 }

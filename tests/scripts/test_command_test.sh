@@ -273,15 +273,7 @@ check "... its timed tests once the others have ended" \
 fi
 
 if [ "$part" = priorities ]; then
-# Whether a process of this host's may be given its normal priority back after the idle one, as
-# root's may.
-sleep 5 &
-trial=$!
-restorable=no
-{ chrt --idle -p 0 "$trial" && chrt --other -p 0 "$trial"; } >/dev/null 2>&1 && restorable=yes
-kill "$trial" 2>/dev/null || true
-wait "$trial" 2>/dev/null || true
-[ "$restorable" = yes ] ||
+idlePriorityRestorable ||
   skipTest "only root may give a process its normal priority back (sudo scripts/test runs it)"
 
 # As root on Linux the timed tests run once the default preset is built, with the sanitize build
