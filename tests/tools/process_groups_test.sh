@@ -11,18 +11,10 @@ trap 'echo "EXIT in $BASHPID" >>"$work/traps"; [ "$BASHPID" != "$$" ] || rm -rf 
 trap 'echo "TERM in $BASHPID" >>"$work/traps"' TERM
 : >"$work/traps"
 
-# A chrt that answers at once, so that the trial ends its process while it may still be this
-# shell's fork, not yet `sleep`: with `restore`, it may give the normal priority back.
-standInChrt() { # standInChrt restore|keep
-  # shellcheck disable=SC2317 # called by the trial
-  case "$1" in
-    restore) chrt() { return 0; } ;;
-    keep) chrt() { case " $* " in *" --other "*) return 1 ;; esac; } ;;
-  esac
-}
-
+# Stand-in chrts answer at once, so that the trial ends its process while it may still be this
+# shell's fork, not yet `sleep`. This one may give the normal priority back.
+chrt() { return 0; }
 trials=300
-standInChrt restore
 answers=""
 for _ in $(seq "$trials"); do
   if idlePriorityRestorable; then answers+=y; else answers+=n; fi
@@ -31,7 +23,8 @@ check "a chrt that may restore the normal priority: restorable, $trials times of
   "$(printf 'y%.0s' $(seq "$trials"))" "$answers"
 check "... and no trial process ran this shell's traps" "0" "$(grep -c . "$work/traps")"
 
-standInChrt keep
+# This one may only lower a priority.
+chrt() { case " $* " in *" --other "*) return 1 ;; esac; }
 status=0
 idlePriorityRestorable || status=$?
 check "a chrt that may only lower a priority: not restorable" "1" "$status"
