@@ -61,7 +61,8 @@ struct ToolLimits {
 // make, such as the caller's, is never signalled. A process that leaves for a group or session not
 // made by the tool (a setsid daemon, say) is out of reach of any process-group bound and lives on.
 // A tool that the system does not let die within toolReapMargin is left unreaped and gives empty
-// text. Never throws.
+// text. A signal that ends the program while the tool runs (INT, TERM or HUP) ends the tool and
+// its group first (probe/ending_signals.h); SIGKILL leaves it running. Never throws.
 std::string shell(const std::string& path, const std::vector<std::string>& arguments,
                   const ToolLimits& limits = {});
 

@@ -1,5 +1,6 @@
 #include "probe/shell.h"
 
+#include "probe/ending_signals.h"
 #include "probe/exit_watch.h"
 #include "probe/parent_process.h"
 #include "probe/pipe.h"
@@ -143,10 +144,11 @@ pid_t spawnTool(const std::string& path, const std::vector<std::string>& argumen
 
 // The started tool and its process group. Whatever way the call leaves, the tool is ended and
 // reaped on the way out, within toolReapMargin, so no zombie and no descendant in its group
-// outlives the call.
+// outlives the call; a signal that ends the program first ends them too (`endsWithProgram`).
 class Child {
   public:
-    explicit Child(pid_t pid) : pid_(pid), exitWatch_(watchForExit(pid)) {}
+    Child(pid_t pid, ToolEndsWithProgram& endsWithProgram)
+        : pid_(pid), exitWatch_(watchForExit(pid)), endsWithProgram_(endsWithProgram) {}
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child() { reap(); }
@@ -195,6 +197,8 @@ class Child {
         if (pid_ < 0)
             return;
         end();
+        // Killed, and its number still its own until it is reaped below.
+        endsWithProgram_.killed();
         const Clock::time_point giveUp = Clock::now() + toolReapMargin;
         signalled_ = true;
         for (;;) {
@@ -222,6 +226,7 @@ class Child {
 
     pid_t pid_;
     UniqueFd exitWatch_;
+    ToolEndsWithProgram& endsWithProgram_;
     bool signalled_ = false;
 };
 
@@ -358,7 +363,9 @@ std::string shell(const std::string& path, const std::vector<std::string>& argum
         std::optional<Pipe> stderrPipe = openPipe();
         if (!stdoutPipe || !stderrPipe)
             return {};
+        ToolEndsWithProgram endsWithProgram;
         pid_t pid = spawnTool(path, arguments, *stdoutPipe, *stderrPipe);
+        endsWithProgram.started(pid);
         // Only the child holds the write ends from here on, so end of file comes when it (and
         // anything it started that kept them) has closed them.
         stdoutPipe->write.reset();
@@ -366,7 +373,7 @@ std::string shell(const std::string& path, const std::vector<std::string>& argum
         if (pid < 0)
             return {};
 
-        Child child(pid);
+        Child child(pid, endsWithProgram);
         std::optional<std::string> output = collectOutput(
             child, std::move(stdoutPipe->read), std::move(stderrPipe->read), limits, buffer.get());
         // The read ends are closed by now, so a descendant blocked writing to a full pipe gets

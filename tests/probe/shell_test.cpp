@@ -511,6 +511,69 @@ TEST(ShellTiming, HostileToolsCannotHoldFloodOrFoolTheCall) {
     EXPECT_EQ(openDescriptors(), before);
 }
 
+void exitWithTheSignalsNumber(int signal) {
+    _exit(100 + signal);
+}
+
+// A signal that ends the program while a hung tool runs ends the tool's group first, and then
+// takes the course the program gave it. Each case runs the call in a forked copy of this process
+// whose disposition of the signal is the case's, sends it the signal once the tool runs, and looks
+// at how the copy ended and whether anything of the tool's group is left.
+TEST(Shell, ASignalThatEndsTheProgramDuringACallEndsTheToolFirst) {
+    enum class Disposition { byDefault, ownHandler, ignored };
+    struct {
+        const char* why;
+        int signal;
+        Disposition disposition;
+        const char* ended; // how the forked copy ended
+    } cases[] = {
+        {"TERM, not handled: the program ends by TERM", SIGTERM, Disposition::byDefault,
+         "signal 15"},
+        {"INT, not handled: the program ends by INT", SIGINT, Disposition::byDefault, "signal 2"},
+        {"HUP, not handled: the program ends by HUP", SIGHUP, Disposition::byDefault, "signal 1"},
+        {"TERM with the program's own handler, which runs", SIGTERM, Disposition::ownHandler,
+         "exit 115"},
+        // The call then ends at its time limit, and gives back what the program had.
+        {"HUP ignored: the call goes on and ends the tool itself", SIGHUP, Disposition::ignored,
+         "exit 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        ScriptFolder folder;
+        std::string pidFile = folder.path() + "/pid";
+        std::string tool =
+            folder.script("tool", "echo $$ >'" + pidFile + "'.new && mv '" + pidFile + "'.new '" +
+                                      pidFile + "'\nsleep 30 & exec sleep 30");
+        pid_t program = fork();
+        if (program == 0) {
+            struct sigaction action = {};
+            if (c.disposition == Disposition::ownHandler)
+                action.sa_handler = exitWithTheSignalsNumber;
+            else
+                action.sa_handler = c.disposition == Disposition::ignored ? SIG_IGN : SIG_DFL;
+            sigaction(c.signal, &action, nullptr);
+            shell(tool, {}, testLimits);
+            // The program's disposition is its own again after the call.
+            struct sigaction after = {};
+            sigaction(c.signal, nullptr, &after);
+            _exit(after.sa_handler == action.sa_handler ? 0 : 1);
+        }
+        ASSERT_GT(program, 0);
+        pid_t toolPid = 0;
+        auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!(std::ifstream(pidFile) >> toolPid) && std::chrono::steady_clock::now() < giveUp)
+            usleep(10 * 1000);
+        ASSERT_GT(toolPid, 0) << "the tool never started";
+        kill(program, c.signal);
+        int status = 0;
+        ASSERT_EQ(waitpid(program, &status, 0), program);
+        std::string ended = WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                : "exit " + std::to_string(WEXITSTATUS(status));
+        EXPECT_EQ(ended, c.ended);
+        EXPECT_FALSE(processGroupAlive(toolPid)) << "the tool's group outlived the program";
+    }
+}
+
 TEST(Shell, ARunGivenNoTimeDoesNotStart) {
     ScriptFolder folder;
     std::string ran = folder.path() + "/ran";
