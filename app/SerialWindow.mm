@@ -137,6 +137,10 @@ NSView* makeSerialContent(NSWindow* window, const std::string& serial, const std
     [copyButton setTarget:target];
     [copyButton setAction:@selector(copySerial)];
     [copyButton setTag:0];
+    // It never takes the keyboard focus, as an AppKit push button takes none with full keyboard
+    // access off (a Mac's default): Space, with Command or after Tab, must not copy. A click and
+    // Command-C still do.
+    [copyButton setRefusesFirstResponder:YES];
     [container addSubview:copyButton];
     return container;
 }

@@ -25,14 +25,17 @@ windowWithinMs=5000         # in a timed run, how long the window may take at mo
                             # launch budget's bound that holds for all (empty: that bound alone)
 windowAtLeastMs=0           # how long the window takes at least, however busy the machine is,
 windowWaitsFor=""           # waiting for what
-copyWith=click              # click (the copy button), command-c, or drag-off (a press on the
-                            # button dragged off before its release, which copies nothing)
+copyWith=click              # click (the copy button), command-c, drag-off (a press on the
+                            # button dragged off before its release, which copies nothing) or
+                            # none (only the keys in keysFirst, which copy nothing)
 closeWith="window-manager"  # window-manager (its close button), command-q or command-w
 capsLock=off                # on: Caps Lock is pressed before the copy
 layout=us                   # the X keyboard layout: us, ru or dvorak
 keysFirst=()                # keys pressed before the copy, which must do nothing
 closedStreams=()            # the standard streams Zandrel starts with closed: 0, 1 or 2
 appArguments=()             # the arguments Zandrel starts with
+endedBy=""                  # TERM, INT or HUP: the app is ended by that signal, once while its
+                            # tools hang and once with its window shown, instead of being used
 
 ## listing timed: the registry listing gives the serial
 scenario_listing() { listingGivesSerial; }
@@ -165,10 +168,25 @@ scenario_drag_off() {
   closeWith="command-q"
 }
 
+## space-keys untimed: as listing, with Space, Tab then Space, and Command-Space pressed, which copy nothing: the button takes no keyboard focus
+scenario_space_keys() {
+  listingGivesSerial
+  keysFirst=(space Tab space "$commandKey+space")
+  copyWith=none
+  closeWith="command-q"
+}
+
 ## arguments-1 untimed: as listing, with Zandrel started with a plain argument, the name of a file
 scenario_arguments_1() { listingWithArguments 1; }
 ## arguments-5000 untimed: as listing, with Zandrel started with 5000 names of files
 scenario_arguments_5000() { listingWithArguments 5000; }
+
+## ended-by-term untimed: TERM while the registry listing hangs ends the app as it ends it with the window shown, and ends the tool with it
+scenario_ended_by_term() { endedWhileTheListingHangs TERM; }
+## ended-by-int untimed: as ended-by-term, with INT to the app's process group, as a terminal's Ctrl-C sends it
+scenario_ended_by_int() { endedWhileTheListingHangs INT; }
+## ended-by-hup untimed: as ended-by-term, with HUP, as a closed terminal sends it
+scenario_ended_by_hup() { endedWhileTheListingHangs HUP; }
 
 # Each scenario's NAME and TIME, in the order they stand above.
 scenarioList() { sed -n 's/^## \([a-z0-9-]*\) \([a-z]*\):.*/\1 \2/p' "${BASH_SOURCE[0]}"; }
@@ -291,6 +309,11 @@ listingWithClosedStreams() { # listingWithClosedStreams STREAM...
   listingGivesSerial
   closedStreams=("$@")
 }
+endedWhileTheListingHangs() { # endedWhileTheListingHangs SIGNAL
+  writeScript ioreg "$hang"
+  endedBy=$1
+  expectedCalls=$registry
+}
 listingWithArguments() { # listingWithArguments COUNT
   listingGivesSerial
   local i
@@ -336,9 +359,8 @@ cpuTicks() {
 
 # The steps of a scenario, in order.
 
-# The X server with its keyboard layout, the clipboard owned by something else, then the app,
-# with its fixture tools over /usr/sbin, and the time its window took.
-startTheApp() {
+# The X server with its keyboard layout, and the clipboard owned by something else.
+startTheSession() {
   startXSession || skipTest "$xSessionProblem"
   # The keyboard layout, set before the app reads the keyboard map.
   case "$layout" in
@@ -351,24 +373,33 @@ startTheApp() {
   # Only once it serves the text: an owner that took the clipboard after the app's copy would win.
   staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
   waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
+}
 
-  # The caller's LC_ALL is set to something else, so the forced C can be seen in the log.
+# Starts the app with its fixture tools over /usr/sbin, in appPid, and the clock in `started`.
+# The app starts with the streams in closedStreams closed, as redirections that close them
+# ("0>&- 1>&-", say), or none, and the arguments in appArguments. Its standard input is a file of
+# its own, whatever the test's is (a terminal, say), so the tools' can be told apart from a
+# /dev/null the program might put in its place. The caller's LC_ALL is set to something else, so
+# the forced C can be seen in the log. A scenario ended by a signal starts it as the leader of a
+# process group of its own, as a terminal starts a job, so that INT can go to its group.
+launchTheApp() {
   started=$(millisecondsNow)
   read -r busyAtStart totalAtStart < <(cpuTicks)
-  # The app starts with the streams in closedStreams closed, as redirections that close them
-  # ("0>&- 1>&-", say), or none, and the arguments in appArguments. Its standard input is a file
-  # of its own, whatever the test's is (a terminal, say), so the tools' can be told apart from
-  # a /dev/null the program might put in its place.
-  closings=""
+  local closings="" stream ownGroup=()
   for stream in ${closedStreams[@]+"${closedStreams[@]}"}; do
     closings+=" $stream>&-"
   done
+  [ -z "$endedBy" ] || ownGroup=(setsid)
   # shellcheck disable=SC2016 # the inner sh expands its own variables
-  LC_ALL=C.UTF-8 unshare --mount --propagation private -- \
+  LC_ALL=C.UTF-8 ${ownGroup[@]+"${ownGroup[@]}"} unshare --mount --propagation private -- \
     sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
     sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} <"$appStdin" >"$work/app.log" 2>&1 &
+  # setsid, unshare and sh exec into the app, so its process is this one.
   appPid=$!
+}
 
+# Waits for the window, in `window`, and how long it took, in tookMs.
+awaitTheWindow() {
   window=$(waitForZandrelWindow "$appPid" "$secondsToWindow")
   if [ -z "$window" ]; then
     echo "FAILED: no window appeared within $secondsToWindow s"
@@ -376,8 +407,11 @@ startTheApp() {
     exit 1
   fi
   tookMs=$(($(millisecondsNow) - started))
-  # What the time is read beside: how busy the machine was while the window came, and how much of
-  # that was the app's own work (unshare and sh exec into it, so its process is appPid).
+}
+
+# The time the window took, against the product's bounds in a timed run, read beside how busy the
+# machine was while the window came and how much of that was the app's own work.
+checkTheTime() {
   read -r busyAtWindow totalAtWindow < <(cpuTicks)
   ticksPerSecond=$(getconf CLK_TCK)
   appCpuMs=$(awk -v hz="$ticksPerSecond" '{sub(/.*\) /, ""); print int(($12 + $13) * 1000 / hz)}' "/proc/$appPid/stat")
@@ -401,20 +435,68 @@ startTheApp() {
   if [ "$windowAtLeastMs" -gt 0 ]; then
     checkThat "the window waits for $windowWaitsFor" atLeast "$windowAtLeastMs"
   fi
+}
 
+# What is left in the fixture tools' process groups, zombies aside: each tool leads a group of its
+# own, and what it started stays in it unless it moves.
+leftInToolGroups() {
+  ps -e -o pgid=,stat=,pid=,args= | awk 'NR == FNR {groups[$1]; next} ($1 in groups) && $2 !~ /^Z/' "$groupLog" -
+}
+toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
+
+# Sends the app SIGNAL as a user's session does: INT to its process group, as a terminal's Ctrl-C,
+# and the others to the app. Then waits for its end and sets endStatus to its status (`timeout`
+# when it did not end).
+endTheAppWith() {
+  if [ "$1" = INT ]; then
+    kill -INT -- "-$appPid"
+  else
+    kill -s "$1" "$appPid"
+  fi
+  endStatus=timeout
+  appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
+  if waitUntil 10 appEnded; then
+    wait "$appPid" && endStatus=0 || endStatus=$?
+    appPid=""
+  fi
+}
+
+# The signal's own course with no tool running, shown as the status the app ends with: whatever the
+# platform does with the signal, before the app ends it during a launch.
+endWithTheWindowShown() {
+  local scenarioTools=$tools
+  tools="$work/no-tools"
+  mkdir -p "$tools"
+  launchTheApp
+  awaitTheWindow
+  endTheAppWith "$endedBy"
+  windowShownStatus=$endStatus
+  tools=$scenarioTools
+  echo "with its window shown, $endedBy ends the app with status $windowShownStatus"
+  checkThat "$endedBy ends the app with its window shown" test "$windowShownStatus" != timeout
+}
+
+# The signal while the registry listing hangs: the app ends as with its window shown, and the
+# listing's group with it, within a second.
+endDuringTheLaunch() {
+  launchTheApp
+  listingStarted() { [ -s "$groupLog" ]; }
+  waitUntil "$secondsToWindow" listingStarted || { echo "FAILED: the registry listing never started"; exit 1; }
+  endTheAppWith "$endedBy"
+  check "$endedBy during the launch ends the app as with its window shown" "$windowShownStatus" "$endStatus"
+  waitUntil 1 toolGroupsEmpty || true
+  check "no fixture tool or anything it started is left a second later" "" "$(leftInToolGroups)"
+  check "the listing ran, with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
 }
 
 # Every tool ended, and each had the program's standard input.
 checkTheTools() {
-  # What is left in the fixture tools' process groups, zombies aside: each tool leads a group of
-  # its own, and what it started stays in it unless it moves.
-  leftInToolGroups() {
-    ps -e -o pgid=,stat=,pid=,args= | awk 'NR == FNR {groups[$1]; next} ($1 in groups) && $2 !~ /^Z/' "$groupLog" -
-  }
-  toolGroupsEmpty() { [ -z "$(leftInToolGroups)" ]; }
   # A killed process is gone once it is next scheduled; a moment is allowed for that.
   waitUntil 2 toolGroupsEmpty || true
   check "every tool and what it started has ended once the window is shown" "" "$(leftInToolGroups)"
+  # Every run is over once the window is shown. Checked before the tools' inputs, whose check
+  # expects one input for each call: a call added or missing shows here first, by name.
+  check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
   # Each tool's standard input is the program's own: /dev/null when it was started without one,
   # never a descriptor the program opened for itself in its place.
   if [ -n "$expectedCalls" ]; then
@@ -462,6 +544,9 @@ checkTheWindow() {
 
 }
 
+# Whether the scenario's copy is one that must copy nothing.
+copiesNothing() { [ "$copyWith" = drag-off ] || [ "$copyWith" = none ]; }
+
 # The copy, as the scenario makes it, after the keys that must do nothing.
 copyTheSerial() {
   if [ "$capsLock" = on ]; then
@@ -478,13 +563,14 @@ copyTheSerial() {
     # presses and releases in the same instant.
     click) xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" click 1 ;;
     command-c) xdotool key "$commandKey+$(keyName c)" ;;
+    none) ;;
     # Pressed on the button, moved off it and released beside the window.
     drag-off)
       xdotool mousemove --window "$window" "$copyButtonX" "$copyButtonY" mousedown 1 \
         mousemove --window "$window" "$copyButtonX" $((contentHeight + 40)) mouseup 1
       ;;
   esac
-  if [ "$copyWith" = drag-off ]; then
+  if copiesNothing; then
     echo "stale clipboard text" >"$work/expected-clipboard"
   else
     printf '%s' "$expectedSerial" >"$work/expected-clipboard"
@@ -509,7 +595,7 @@ copyTheSerial() {
   }
   # Once the serial is on the clipboard every key pressed before the copy has been taken, so the
   # window being still there shows that none of them closed it.
-  if [ "$copyWith" != drag-off ]; then
+  if ! copiesNothing; then
     checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
     windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
     checkThat "the window is still open after the copy" windowShown
@@ -533,20 +619,28 @@ closeTheWindow() {
   fi
   check "closing the window ends the program with status 0" "0" "$status"
   # The close came after the release, so the release has been taken.
-  if [ "$copyWith" = drag-off ]; then
-    checkClipboard "a press dragged off the button copies nothing: the clipboard keeps its text"
+  if copiesNothing; then
+    checkClipboard "$copyWith copies nothing: the clipboard keeps its text"
   fi
   check "no fixture tool or anything it started is left running" "" "$(leftInToolGroups)"
-  check "the tools ran in order, each with LC_ALL=C" "$expectedCalls" "$(cat "$log")"
 
 }
 
 "$entry"
-step "start the app" startTheApp
-step "the tools" checkTheTools
-step "the window" checkTheWindow
-step "copy ($copyWith)" copyTheSerial
-step "close ($closeWith)" closeTheWindow
+if [ -n "$endedBy" ]; then
+  step "start the X session" startTheSession
+  step "$endedBy with the window shown" endWithTheWindowShown
+  step "$endedBy while the registry listing hangs" endDuringTheLaunch
+else
+  step "start the X session" startTheSession
+  step "start the app" launchTheApp
+  step "the window appears" awaitTheWindow
+  step "the time it took" checkTheTime
+  step "the tools" checkTheTools
+  step "the window" checkTheWindow
+  step "copy ($copyWith)" copyTheSerial
+  step "close ($closeWith)" closeTheWindow
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "--- app output"

@@ -199,6 +199,44 @@ TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAsTheMenusWouldAndNoOtherKey) {
     }
 }
 
+// The copy button takes no keyboard focus, as an AppKit push button takes none with full keyboard
+// access off (a Mac's default): Space, with or without Command, and Tab to move the focus, then
+// Space, leave it alone. Only a click and Command-C copy.
+TEST_F(AppKitTest, TheCopyButtonTakesNoKeyboardFocus) {
+    const NSEventModifierFlags command = NSEventModifierFlagCommand;
+    struct Key {
+        const char* characters;
+        NSEventModifierFlags modifiers;
+    };
+    const Key space = {" ", 0}, commandSpace = {" ", command}, tab = {"\t", 0},
+              backTab = {"\x19", NSEventModifierFlagShift}; // NSBackTabCharacter
+    struct {
+        const char* why;
+        std::vector<Key> keys;
+    } cases[] = {
+        {"Space", {space}},
+        {"Command-Space", {commandSpace}},
+        {"Tab, then Space", {tab, space}},
+        {"Tab twice, then Space", {tab, tab, space}},
+        {"Shift-Tab, then Command-Space", {backTab, commandSpace}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        NSWindow* window = [makeSerialWindow() autorelease];
+        ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
+        [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
+                                                 "MacBookPro18,1", "Version 14.2.1", counter)];
+        [window makeKeyAndOrderFront:nil];
+        NSButton* button = [[[window contentView] subviews] lastObject];
+        for (const Key& key : c.keys)
+            deliverKey(window, keyPress(window, key.characters, key.characters, key.modifiers, 0));
+        EXPECT_EQ(counter->copies, 0);
+        EXPECT_NE([window firstResponder], button);
+        EXPECT_TRUE([button refusesFirstResponder]);
+        [window close];
+    }
+}
+
 // Eight serial numbers' worth: far wider than the serial label.
 const std::string longSerial = [] {
     std::string serial;
