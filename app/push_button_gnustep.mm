@@ -34,6 +34,16 @@ bool leftButtonUp() {
     [super mouseUp:event];
 }
 
+// Draws the button pressed or at rest at once. NSButton's highlight: draws without the focus on
+// the view and marks nothing for display, so under GNUstep nothing of it reaches the window; the
+// cell's state, drawn now, does, as GNUstep's own tracking draws it.
+- (void)showPressed:(BOOL)pressed {
+    if ([[self cell] isHighlighted] == pressed)
+        return;
+    [[self cell] setHighlighted:pressed];
+    [self display];
+}
+
 - (BOOL)containsWindowPoint:(NSPoint)point {
     return NSMouseInRect([self convertPoint:point fromView:nil], [self bounds], [self isFlipped]);
 }
@@ -45,7 +55,7 @@ bool leftButtonUp() {
     }
     releaseHanded = NO;
     BOOL inside = [self containsWindowPoint:[event locationInWindow]];
-    [self highlight:inside];
+    [self showPressed:inside];
     for (BOOL released = NO; !released;) {
         NSEvent* next = [NSApp
             nextEventMatchingMask:NSLeftMouseUpMask | NSLeftMouseDraggedMask
@@ -66,7 +76,7 @@ bool leftButtonUp() {
             continue;
         }
         inside = [self containsWindowPoint:location];
-        [self highlight:inside && !released];
+        [self showPressed:inside && !released];
     }
     if (inside)
         [self sendAction:[self action] to:[self target]];

@@ -19,7 +19,7 @@
 #import "app/label_cell_gnustep.h"
 #endif
 
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -372,6 +372,103 @@ TEST_F(AppKitTest, TheLabelCellCutsAtTheLastCharacterThatFits) {
                   [toNSString(shown) sizeWithAttributes:attributes].width,
               width)
         << "no longer start would have fitted";
+}
+
+// The button's pixels as the window holds them now: what has reached the window, not drawn anew.
+Picture buttonAsShown(NSButton* button) {
+    [button lockFocus];
+    NSBitmapImageRep* bitmap =
+        [[[NSBitmapImageRep alloc] initWithFocusedViewRect:[button bounds]] autorelease];
+    [button unlockFocus];
+    return pictureOf(bitmap);
+}
+
+// How many pixels of two pictures of one size differ by more than a tenth in luminance.
+int differingPixels(const Picture& a, const Picture& b) {
+    int differing = 0;
+    for (std::size_t i = 0; i < a.luminance.size() && i < b.luminance.size(); ++i)
+        if (std::abs(a.luminance[i] - b.luminance[i]) > 0.1f)
+            ++differing;
+    return differing;
+}
+} // namespace
+} // namespace zandrel
+
+// Plays a press on the button as a list of mouse events, one a turn of the tracking loop, and
+// keeps the button's pixels as the window shows them before each, and once more at the end.
+@interface ZandrelPressPlayer : NSObject {
+  @public
+    NSButton* button;
+    std::vector<NSEvent*> events;
+    std::vector<zandrel::Picture> shown;
+}
+- (void)next;
+@end
+
+@implementation ZandrelPressPlayer
+- (void)next {
+    shown.push_back(zandrel::buttonAsShown(button));
+    if (shown.size() > events.size())
+        return;
+    [NSApp postEvent:events[shown.size() - 1] atStart:NO];
+    [self performSelector:@selector(next)
+               withObject:nil
+               afterDelay:0
+                  inModes:[NSArray arrayWithObject:NSEventTrackingRunLoopMode]];
+}
+@end
+
+namespace zandrel {
+namespace {
+
+// An AppKit push button is drawn pressed while the pointer is inside it with the button held, and
+// at rest outside; here by the pixels the window shows. A release inside copies once.
+TEST_F(AppKitTest, TheButtonLooksPressedWhileHeldInsideAndAtRestOutside) {
+    NSWindow* window = [makeSerialWindow() autorelease];
+    ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
+    [window setContentView:makeSerialContent(window, sampleSerial, "5E0AF4A1-7C3B",
+                                             "MacBookPro18,1", "Version 14.2.1", counter)];
+    [window makeKeyAndOrderFront:nil];
+    [window display];
+    NSButton* button = [[[window contentView] subviews] lastObject];
+    NSRect frame = [button frame];
+    NSPoint inside = NSMakePoint(NSMidX(frame), NSMidY(frame));
+    NSPoint outside = NSMakePoint(NSMidX(frame), NSMaxY(frame) + 60);
+    auto mouse = [&](NSEventType type, NSPoint where) {
+        return [NSEvent mouseEventWithType:type
+                                  location:where
+                             modifierFlags:0
+                                 timestamp:0
+                              windowNumber:[window windowNumber]
+                                   context:nil
+                               eventNumber:0
+                                clickCount:1
+                                  pressure:type == NSLeftMouseUp ? 0 : 1];
+    };
+    Picture atRest = buttonAsShown(button);
+    ZandrelPressPlayer* player = [[[ZandrelPressPlayer alloc] init] autorelease];
+    player->button = button;
+    player->events = {mouse(NSLeftMouseDragged, outside), mouse(NSLeftMouseDragged, inside),
+                      mouse(NSLeftMouseUp, inside)};
+    [player performSelector:@selector(next)
+                 withObject:nil
+                 afterDelay:0
+                    inModes:[NSArray arrayWithObject:NSEventTrackingRunLoopMode]];
+    [button mouseDown:mouse(NSLeftMouseDown, inside)];
+    [NSObject cancelPreviousPerformRequestsWithTarget:player];
+    // Once more after the loop, when the release has been drawn.
+    player->shown.push_back(buttonAsShown(button));
+
+    ASSERT_EQ(player->shown.size(), 4u) << "the tracking loop did not take every event";
+    const Picture &pressed = player->shown[0], &draggedOff = player->shown[1],
+                  &backInside = player->shown[2], &released = player->shown[3];
+    const int pixels = atRest.width * atRest.height;
+    EXPECT_GT(differingPixels(pressed, atRest), pixels / 4) << "held inside, it looks pressed";
+    EXPECT_EQ(differingPixels(draggedOff, atRest), 0) << "dragged off, it is at rest";
+    EXPECT_EQ(differingPixels(backInside, pressed), 0) << "back inside, pressed again";
+    EXPECT_EQ(differingPixels(released, atRest), 0) << "released, at rest";
+    EXPECT_EQ(counter->copies, 1);
+    [window close];
 }
 #endif
 
