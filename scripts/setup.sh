@@ -1,6 +1,7 @@
 # shellcheck shell=bash
-# Shared by scripts/run and scripts/test: makes sure what the build needs is there,
-# Debian's packages on Linux, Homebrew's on macOS. Sourced, not run; bash 3.2 (macOS's own) too.
+# What the commands need before they build: Debian's packages on Linux, Homebrew's on macOS,
+# installed when missing, and the way the commands keep a long step's output in a log. Sourced,
+# not run; bash 3.2 (macOS's own) too.
 
 # Everything a Linux build of the app and its tests needs, by Debian package name.
 debianPackages=(
@@ -16,15 +17,16 @@ debianPackages=(
 # Where the package manager's output goes: kept, and shown only when installing fails.
 installLog=build/artifacts/install.log
 
-# Runs COMMAND, which installs what WHAT names, with its output in the install log; when it fails,
-# shows the log's tail, names the whole log and stops.
-installLogged() { # installLogged WHAT COMMAND [ARGUMENT...]
-  local what=$1
-  shift
-  mkdir -p "$(dirname "$installLog")"
-  if ! "$@" >"$installLog" 2>&1 </dev/null; then
-    tail -n 20 "$installLog" >&2
-    echo "Installing failed: $what; the whole log is $PWD/$installLog" >&2
+# Runs COMMAND with its output kept in LOG, a full path; when it fails, shows the log's tail, says
+# that WHAT failed, names the whole log and stops. For the commands' long steps (installing,
+# building, drawing), whose output matters only when they fail.
+runLogged() { # runLogged WHAT LOG COMMAND [ARGUMENT...]
+  local what=$1 log=$2
+  shift 2
+  mkdir -p "$(dirname "$log")"
+  if ! "$@" >"$log" 2>&1 </dev/null; then
+    tail -n 20 "$log" >&2
+    echo "$what failed; the whole log is $log" >&2
     exit 1
   fi
 }
@@ -43,7 +45,7 @@ requireDebianPackages() {
   if [ "$(id -u)" -eq 0 ]; then
     echo "Installing from Debian: ${missing[*]} (apt-get's output: $PWD/$installLog)"
     # shellcheck disable=SC2016 # the inner sh expands it
-    installLogged "${missing[*]}" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"' \
+    runLogged "Installing ${missing[*]}" "$PWD/$installLog" sh -c 'apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y "$@"' \
       sh "${missing[@]}"
   else
     echo "Missing packages. Install them with:" >&2
@@ -77,7 +79,7 @@ requireHomebrewPackages() {
   [ ${#missing[@]} -eq 0 ] && return 0
   if command -v brew >/dev/null; then
     echo "Installing with Homebrew: ${missing[*]} (its output: $PWD/$installLog)"
-    installLogged "${missing[*]}" brew install "${missing[@]}"
+    runLogged "Installing ${missing[*]}" "$PWD/$installLog" brew install "${missing[@]}"
   else
     echo "Missing packages. Install Homebrew (https://brew.sh), then:" >&2
     echo "  brew install ${missing[*]}" >&2

@@ -1,13 +1,15 @@
 // The README's picture of the window (docs/zandrel-window.png) and what it shows
-// (docs/zandrel-window.txt), against the window as the app draws it now. Compared as layout and
-// texts, which every machine draws alike, not as pixels, which fonts and their renderer change;
-// and as a picture of the content's size, drawn a pixel a point on every screen, so a picture
-// drawn on a Retina Mac is the size of one drawn here. scripts/readme_picture draws both anew.
+// (docs/zandrel-window.txt), against the window as the app draws it now: as layout and texts,
+// which every machine draws alike; as a picture of the content's size, drawn a pixel a point on
+// every screen, so a picture drawn on a Retina Mac is the size of one drawn here; and, under
+// GNUstep, whose rendering with the fonts the set-up installs the picture is, pixel by pixel.
+// scripts/readme_picture draws both anew.
 #import "tests/app/appkit_test.h"
 #import "tools/window_picture.h"
 
 #include "app/window_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <fstream>
 #include <iterator>
@@ -20,6 +22,24 @@ namespace {
 std::string fileText(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// How many pixels of two bitmaps of one size differ by more than a rounding's worth in a sample.
+int differingPixels(NSBitmapImageRep* a, NSBitmapImageRep* b) {
+    const NSInteger samples = std::min([a samplesPerPixel], [b samplesPerPixel]);
+    int differing = 0;
+    NSUInteger pa[8] = {}, pb[8] = {};
+    for (NSInteger y = 0; y < [a pixelsHigh]; ++y)
+        for (NSInteger x = 0; x < [a pixelsWide]; ++x) {
+            [a getPixel:pa atX:x y:y];
+            [b getPixel:pb atX:x y:y];
+            for (NSInteger i = 0; i < samples; ++i)
+                if (std::max(pa[i], pb[i]) - std::min(pa[i], pb[i]) > 2) {
+                    ++differing;
+                    break;
+                }
+        }
+    return differing;
 }
 
 TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
@@ -45,6 +65,14 @@ TEST_F(AppKitTest, TheReadmePictureShowsTheWindowAsTheAppDrawsIt) {
     NSBitmapImageRep* bitmap = drawnWindow(window, appearances().front(), onePixelAPointBitmap());
     EXPECT_EQ([bitmap pixelsWide], static_cast<NSInteger>(contentWidth));
     EXPECT_EQ([bitmap pixelsHigh], static_cast<NSInteger>(contentHeight));
+#if defined(GNUSTEP)
+    NSBitmapImageRep* picture =
+        [NSBitmapImageRep imageRepWithData:[NSData dataWithBytes:png.data() length:png.size()]];
+    ASSERT_NE(picture, nil) << committed << ".png is no PNG";
+    ASSERT_EQ([picture pixelsWide], [bitmap pixelsWide]);
+    ASSERT_EQ([picture pixelsHigh], [bitmap pixelsHigh]);
+    EXPECT_EQ(differingPixels(picture, bitmap), 0) << stale;
+#endif
 }
 
 } // namespace
