@@ -26,3 +26,17 @@ function(zandrel_discover_tests target)
   gtest_discover_tests(${target} TEST_FILTER "*Timing.*" ${ARGN}
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120 LABELS timed PROCESSORS 1)
 endfunction()
+
+# Registers the shell test NAME, running COMMAND..., that runs on macOS as well; on Linux it also
+# runs as macos.NAME through the stand-in Mac of tests/as_macos.sh (macOS's answers and its
+# versions of the commands both systems have), so a fault only a Mac's commands show fails here
+# the day it is written. Sets `registered`, in the caller, to the names registered.
+function(zandrel_macos_shell_test name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set(names ${name})
+  if(NOT APPLE)
+    add_test(NAME macos.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/as_macos.sh ${ARGN})
+    list(APPEND names macos.${name})
+  endif()
+  set(registered ${names} PARENT_SCOPE)
+endfunction()

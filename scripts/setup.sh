@@ -11,7 +11,7 @@ debianPackages=(
   xvfb xauth xdotool xclip x11-utils x11-xkb-utils x11-xserver-utils imagemagick fonts-noto-cjk fontconfig
   clang libclang-rt-14-dev
   util-linux mount procps python3
-  clang-format shellcheck librsvg2-bin jq
+  clang-format shellcheck librsvg2-bin jq original-awk
 )
 
 # Where the package manager's output goes: kept, and shown only when installing fails.

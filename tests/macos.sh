@@ -4,15 +4,23 @@
 # those a Mac does not have (Debian's package tools, Linux's own, its X and GNUstep tools) and the
 # COMMANDs named, and prints the PATH that holds just them. Sourced by the shell tests.
 #
-# The stand-ins: uname (Darwin, arm64), sw_vers (macOS 14.2.1), sysctl (3 processors), xcrun (the
-# command line tools' clang++), brew (the formulae in STANDIN_BREW_FORMULAE, a space-separated
-# list; `brew install` logs to STANDIN_LOG and fails when STANDIN_BREW_FAILS is set) and open
-# (logs to STANDIN_LOG). Name one as a COMMAND to leave it out: `macosPath "$dir" brew` is a Mac
-# without Homebrew.
+# The stand-ins: uname (Darwin, arm64; `-p` says arm, as on Apple silicon), sw_vers (macOS
+# 14.2.1), sysctl (3 processors), xcrun (the command line tools' clang++), brew (the formulae in
+# STANDIN_BREW_FORMULAE, a space-separated list; `brew install` logs to STANDIN_LOG and fails when
+# STANDIN_BREW_FAILS is set) and open (logs to STANDIN_LOG). Name one as a COMMAND to leave it
+# out: `macosPath "$dir" brew` is a Mac without Homebrew.
+#
+# And the commands both systems have where macOS's take less than Debian's, in what the scripts
+# use: awk is the One True Awk (Debian's original-awk is the code macOS ships), which refuses a
+# -v value holding a newline; paste takes only BSD paste's options and needs a file operand (-
+# for standard input). For the others the scripts use (sed -n, grep -q/-c/-e/-x/-F, ps -A/-o/-p,
+# sort -u/-k, mktemp -d TEMPLATE, tail -n, head -c, xargs -0, env -u, kill -s), the host's take
+# what macOS's take, as their manual pages on macOS 14 say.
 
-# What no Mac has, whatever is installed on it.
+# What no Mac has, whatever is installed on it: Debian's package tools, Linux's own commands, the
+# X and GNUstep tools.
 macosLacks=(apt-get apt dpkg dpkg-query nproc Xvfb xvfb-run xdotool xclip gnustep-config gdnc gpbs
-  unshare setxkbmap chrt taskset setsid)
+  unshare setxkbmap chrt taskset setsid timeout ionice flock stdbuf)
 
 macosPath() { # macosPath FOLDER [COMMAND...]
   local folder=$1
@@ -25,7 +33,8 @@ macosPath() { # macosPath FOLDER [COMMAND...]
 for option in "$@"; do
   case "$option" in
     -s) words="$words Darwin" ;;
-    -m | -p) words="$words arm64" ;;
+    -m) words="$words arm64" ;;
+    -p) words="$words arm" ;;
     -r) words="$words 23.2.0" ;;
     -n) words="$words a-mac" ;;
     -a) words="Darwin a-mac 23.2.0 Darwin Kernel Version 23.2.0 arm64" ;;
@@ -79,7 +88,32 @@ STANDIN
 #!/bin/sh
 echo "open $*" >>"$STANDIN_LOG"
 STANDIN
+  local hostPaste
+  hostPaste=$(command -v paste)
+  cat >"$standIns/paste" <<STANDIN
+#!/bin/sh
+# BSD paste: -s and -d LIST only, and at least one file operand.
+usage() { echo "usage: paste [-s] [-d delimiters] file ..." >&2; exit 1; }
+files=0
+skip=""
+for word in "\$@"; do
+  if [ -n "\$skip" ]; then skip=""; continue; fi
+  case "\$word" in
+    -) files=\$((files + 1)) ;;
+    -s | -sd?* | -d?* ) ;;
+    -d | -sd) skip=yes ;;
+    --*) usage ;;
+    -*) echo "paste: illegal option -- \${word#-}" >&2; usage ;;
+    *) files=\$((files + 1)) ;;
+  esac
+done
+[ "\$files" -gt 0 ] || usage
+exec "$hostPaste" "\$@"
+STANDIN
   chmod 755 "$standIns"/*
+  local oneTrueAwk
+  oneTrueAwk=$(command -v original-awk) || { echo "macosPath: original-awk is not installed" >&2; return 1; }
+  ln -s "$oneTrueAwk" "$standIns/awk"
   local left
   for left in "$@"; do
     rm -f "$standIns/$left"

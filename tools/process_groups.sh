@@ -1,10 +1,11 @@
 # shellcheck shell=bash
-# shellcheck disable=SC2317 # callers reach endProcesses's helpers from their traps
 # Process groups, for the commands and the tests that start work they must be able to end: start
-# a command in a group of its own, ask whether groups or processes still run, find the groups and
-# processes of everything some groups started, and end all of it, with the processes that left the tree
-# (daemons in sessions of their own) found by a mark in their environment; and whether the idle
-# scheduling priority a run gives its other work can be undone. Sourced; bash 3.2 (macOS's) too.
+# a command in a group of its own; ask whether groups or processes still run; find the groups and
+# processes of everything some groups started, and the processes that left the tree (daemons in
+# sessions of their own), by a mark in their environment; and end all of it. Sourced; bash 3.2
+# (macOS's) too.
+
+source "${BASH_SOURCE[0]%/*}/wait_until.sh"
 
 # Starts COMMAND in the background in a process group of its own, its standard input /dev/null and
 # its output appended to LOG (or left on the screen for -), and sets `started` to its process id,
@@ -23,12 +24,20 @@ startInGroup() { # startInGroup LOG COMMAND [ARGUMENT...]
   set +m
 }
 
-# Whether a process of any of the groups GROUPS (a space-separated list) or any of the processes
-# PID still runs; a zombie has ended, only its parent's wait is left.
-anyRunning() { # anyRunning GROUPS [PID...]
-  local groups=$1
-  shift
-  ps -A -o pid=,pgid=,stat= | awk -v groups="$groups" -v pids="$*" '
+# Whether a process of any of the groups GROUP, or any of the processes PID after `--`, still
+# runs; a zombie has ended, only its parent's wait is left.
+anyRunning() { # anyRunning [GROUP...] [-- PID...]
+  local groups="" pids="" word into=groups
+  for word in "$@"; do
+    if [ "$word" = -- ]; then
+      into=pids
+    elif [ "$into" = groups ]; then
+      groups="$groups $word"
+    else
+      pids="$pids $word"
+    fi
+  done
+  ps -A -o pid=,pgid=,stat= | awk -v groups="$groups" -v pids="$pids" '
     BEGIN {
       count = split(groups, group, " "); for (i = 1; i <= count; i++) inGroups[group[i]] = 1
       count = split(pids, pid, " "); for (i = 1; i <= count; i++) inPids[pid[i]] = 1
@@ -88,15 +97,20 @@ markedProcesses() { # markedProcesses NAME=FOLDER
     }' "$1" "$$"
 }
 
+# How endProcesses ends what it found, step after step: the signal it sends, and how long it then
+# waits for all of it to be gone before the next step. TERM first, so the tests' own cleanup can
+# run; then KILL, twice, for what moved meanwhile.
+endingSteps=("TERM 5" "KILL 1" "KILL 1")
+
 # Ends the groups GROUP, every group they started and the processes marked MARK (NAME=FOLDER, as
-# markedProcesses finds them, or - for none). First everything is stopped, group after group until no new one shows up, so nothing
-# starts anything more or leaves the tree (a process whose parent has ended is no longer found
-# under it). Then TERM, so the tests' own cleanup can run, and KILL after up to 5 s, twice, for
-# what moved meanwhile. Waits for the GROUPs the caller started.
+# markedProcesses finds them, or - for none). First everything is stopped, group after group until
+# no new one shows up, so nothing starts anything more or leaves the tree (a process whose parent
+# has ended is no longer found under it); then the endingSteps. Waits for the GROUPs the caller
+# started.
 endProcesses() { # endProcesses MARK [GROUP...]
   local mark=$1
   shift
-  local group pid signal found="" more marked="" waits
+  local group pid found="" more marked="" step signal seconds
   # shellcheck disable=SC2086 # one word a group
   while more=$(treeGroups "$@" $found) && [ "$more" != "$found" ]; do
     found=$more
@@ -108,7 +122,8 @@ endProcesses() { # endProcesses MARK [GROUP...]
   for pid in $marked; do
     kill -s STOP "$pid" 2>/dev/null || true
   done
-  for signal in TERM KILL KILL; do
+  for step in "${endingSteps[@]}"; do
+    signal=${step% *} seconds=${step#* }
     # shellcheck disable=SC2086 # one word a group
     found=$(treeGroups "$@" $found)
     [ "$mark" = - ] || marked=$(markedProcesses "$mark")
@@ -120,32 +135,11 @@ endProcesses() { # endProcesses MARK [GROUP...]
       kill -s "$signal" "$pid" 2>/dev/null || true
       kill -s CONT "$pid" 2>/dev/null || true
     done
-    [ "$signal" = TERM ] && waits=50 || waits=5
-    for _ in $(seq "$waits"); do
-      # shellcheck disable=SC2086 # one word a process
-      anyRunning "$found" $marked || break
-      sleep 0.1
-    done
+    # shellcheck disable=SC2086 # one word a group, a process
+    waitUntil "$seconds" noneRunning $found -- $marked || true
   done
   for group in "$@"; do
     wait "$group" 2>/dev/null || true
   done
 }
-
-# Whether this shell may put a process at the idle scheduling priority (SCHED_IDLE) and give it
-# the normal one back, as root may with Linux's chrt; without chrt it may not. It tries on a
-# process of its own, ended with KILL: until that fork of this shell has become `sleep` it still
-# runs this shell's traps, and a TERM there would run the caller's (an EXIT trap that ends the
-# caller's work and removes its folders, say) in the fork, beside the caller.
-idlePriorityRestorable() {
-  command -v chrt >/dev/null || return 1
-  local trial restorable=1
-  sleep 5 &
-  trial=$!
-  if chrt --idle -p 0 "$trial" >/dev/null 2>&1 && chrt --other -p 0 "$trial" >/dev/null 2>&1; then
-    restorable=0
-  fi
-  kill -KILL "$trial" 2>/dev/null || true
-  wait "$trial" 2>/dev/null || true
-  return "$restorable"
-}
+noneRunning() { ! anyRunning "$@"; }

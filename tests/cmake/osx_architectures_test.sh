@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # macOS: architectures given by hand on the first configure are kept for the app, while the tests
-# are still built for the host alone, whichever generator CMAKE_GENERATOR picks.
+# are still built for the host alone, whichever generator CMAKE_GENERATOR picks; and a program
+# built for the host that links the app's libraries (the README picture's drawing program) builds.
 # Usage: osx_architectures_test.sh SOURCE_FOLDER
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -30,6 +31,12 @@ testCommand=$(commandOf tests/probe/utf8_test.cpp)
 checkThat "the probe tests have a compile command" test -n "$testCommand"
 check "the probe tests are built for $(uname -m) alone" "false" \
   "$(grep -q -- "-arch $asked" <<<"$testCommand" && echo true || echo false)"
+
+# Built for the host, it links the libraries the app links, which are built for both.
+status=0
+cmake --build "$work" --target readme_picture >"$work/build.log" 2>&1 || status=$?
+check "a host program linking the app's libraries builds and links" "0" "$status"
+[ "$status" -eq 0 ] || tail -n 30 "$work/build.log"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "architectures: all checks passed"

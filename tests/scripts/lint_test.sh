@@ -33,6 +33,26 @@ check "... with the command that formats the code" "1" \
 checkThat "... and the formatting's findings" grep -q 'main.cpp:1:.*code should be clang-formatted' "$work/output"
 checkThat "... and shellcheck's" grep -q 'SC2086' "$work/output"
 
+# A copy that is no git work tree (a downloaded archive) is checked all the same.
+copy="$work/copy"
+mkdir -p "$copy"
+(cd "$tree" && git archive HEAD) | tar -x -C "$copy"
+status=0
+(cd "$copy" && PATH="$work/bin:$PATH" scripts/lint) >"$work/output" 2>&1 || status=$?
+check "a copy without git: the lint finds the files and names every part that failed" \
+  "1|Lint: FAILED: clang-format, shellcheck, workflow checkers" "$status|$(tail -n 1 "$work/output")"
+checkThat "... with the formatting's findings" grep -q 'main.cpp:1:.*code should be clang-formatted' "$work/output"
+checkThat "... and shellcheck's" grep -q 'SC2086' "$work/output"
+
+# A copy with no file to check fails, saying so, rather than pass having checked nothing.
+empty="$work/empty"
+mkdir -p "$empty/scripts"
+cp "$top/scripts/lint" "$empty/scripts/"
+status=0
+(cd "$empty" && PATH="$work/bin:$PATH" scripts/lint) >"$work/output" 2>&1 || status=$?
+check "no source to format: the formatting fails, saying why" \
+  "1|1" "$status|$(grep -c '^Lint: clang-format found no files to check$' "$work/output")"
+
 if [ "$failures" -ne 0 ]; then
   cat "$work/output"
   exit 1

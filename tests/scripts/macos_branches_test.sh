@@ -103,13 +103,29 @@ Lint: shellcheck skipped: shellcheck is not installed (brew install shellcheck)
 Lint: the workflows skipped: npm is not installed (brew install node)" "$status|$(cat "$work/output")"
 
 versionStandIn clang-format "Homebrew clang-format version 17.0.6"
-versionStandIn shellcheck "version: 0.11.0"
+# Homebrew's ShellCheck, logging how it is run.
+cat >"$work/bin/shellcheck" <<'SHELLCHECK'
+#!/bin/sh
+[ "$1" = --version ] && { echo "version: 0.11.0"; exit 0; }
+echo "shellcheck $*" >>"$STANDIN_LOG"
+SHELLCHECK
+chmod 755 "$work/bin/shellcheck"
 onMac npm scripts/lint
-check "lint with Homebrew's current clang-format and ShellCheck: both skipped, saying why" \
+check "lint with Homebrew's current clang-format and ShellCheck: clang-format skipped, saying why" \
   "0|Lint: clang-format skipped: this is clang-format 17.0.6, and the code is checked with clang-format 14; another major version formats some lines differently
-Lint: shellcheck skipped: this is shellcheck 0.11.0, and the code is checked with shellcheck 0.9; later versions report functions defined above their call as defined later
+Lint: shellcheck
 Lint: the workflows skipped: npm is not installed (brew install node)" "$status|$(cat "$work/output")"
-rm -f "$work/bin/clang-format" "$work/bin/shellcheck"
+check "... and ShellCheck run over the scripts without its extended analysis" \
+  "shellcheck --extended-analysis=false --external-sources scripts/lint" "$(cat "$STANDIN_LOG")"
+
+rm -f "$work/bin/clang-format"
+versionStandIn shellcheck "version: 0.8.0"
+onMac clang-format,npm scripts/lint
+check "lint with a ShellCheck older than the code is checked with: skipped, saying why" \
+  "0|Lint: clang-format skipped: clang-format is not installed (brew install clang-format)
+Lint: shellcheck skipped: this is shellcheck 0.8.0, and the code is checked with shellcheck 0.9; earlier versions than 0.9 have not been tried on it
+Lint: the workflows skipped: npm is not installed (brew install node)" "$status|$(cat "$work/output")"
+rm -f "$work/bin/shellcheck"
 
 # Only with the host's own checkers at those versions: a Mac's Homebrew has later ones.
 if clang-format --version 2>/dev/null | grep -q 'clang-format version 14\.' &&

@@ -19,7 +19,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
 source "$here/../macos.sh"
-source "$top/tools/process_groups.sh"
+source "$top/tools/priorities.sh"
 source "$top/tools/wait_until.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-test-command.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -28,7 +28,8 @@ trap 'rm -rf "$work"' EXIT
 tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/linux" "$work/tmp"
 cp "$top/scripts/test" "$tree/scripts/"
-cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$tree/tools/"
+cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$top/tools/priorities.sh" \
+  "$top/tools/wait_until.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
 # shellcheck shell=bash
 requireBuildTools() { :; }
@@ -51,6 +52,25 @@ cat >"$work/bin/policy-of" <<'POLICY'
 name=$(chrt -p "$1" 2>/dev/null | sed -n 's/.*scheduling policy: //p')
 echo "${name:-none}"
 POLICY
+# The policies of the sanitize build and of the tests that yield, read from another process:
+# one at the idle priority on a busy machine gets no processor to say its own. Each is waited for
+# until it is at the idle priority, for at most 10 s, as the command may still be setting it.
+cat >"$work/bin/yielding-policies" <<'POLICIES'
+#!/usr/bin/env bash
+policies() { # policies PATTERN: the policies of the processes whose command line holds it
+  local pid
+  for pid in $(pgrep -f -- "$1"); do "$STANDIN_WORK/bin/policy-of" "$pid"; done | sort -u | paste -sd+ -
+}
+for run in "sanitize:--build --preset sanitize" "default-yielding:junit-default-yielding.xml" \
+  "fuzz:junit-fuzz.xml"; do
+  for _ in $(seq 100); do
+    found=$(policies "${run#*:}")
+    [ "$found" != SCHED_IDLE ] || break
+    sleep 0.1
+  done
+  echo "while timed ${run%%:*} ${found:-gone}"
+done
+POLICIES
 cat >"$work/bin/cmake" <<'CMAKE'
 #!/usr/bin/env bash
 set -eu
@@ -100,6 +120,21 @@ while [ $# -gt 0 ]; do
 done
 name=$(basename "$report" .xml)
 echo "start ${name#junit-} $("$STANDIN_WORK/bin/policy-of" $$)" >>"$STANDIN_WORK/runs"
+# With STANDIN_AWAIT_PRIORITY=timed, the tests that yield (the fuzzing and the tests that only
+# compute) last until the timed tests have ended
+# (for at most 20 s), and the timed tests, at the normal priority, read the policies of what
+# yields to them.
+if [ "${STANDIN_AWAIT_PRIORITY:-}" = timed ]; then
+  case "$name" in
+    junit-default-yielding | junit-fuzz)
+      for _ in $(seq 200); do
+        [ ! -e "$STANDIN_WORK/timed-ended" ] || break
+        sleep 0.1
+      done
+      ;;
+    junit-default-timed) "$STANDIN_WORK/bin/yielding-policies" >>"$STANDIN_WORK/runs" ;;
+  esac
+fi
 if [ "${STANDIN_HANG:-}" = tests ]; then
   # A test in a process group of its own, as the runner puts each tool, which starts another.
   set -m
@@ -137,15 +172,22 @@ cat >"$work/linux/uname" <<'UNAME'
 #!/bin/sh
 [ "${1:--s}" = -s ] && echo Linux || echo x86_64
 UNAME
-# A user who may lower a priority but not raise it again, as any but root on Linux.
+# A user who may lower a priority but not raise it again, as any but root on Linux; where there
+# is no chrt (a Mac), one who may do neither.
 mkdir -p "$work/user"
-cat >"$work/user/chrt" <<CHRT
+if command -v chrt >/dev/null; then
+  cat >"$work/user/chrt" <<CHRT
 #!/bin/sh
 case " \$* " in *" --other "*) echo "chrt: failed to set pid's policy: Operation not permitted" >&2; exit 1 ;; esac
 exec $(command -v chrt) "\$@"
 CHRT
+  chmod 755 "$work/user/chrt"
+fi
 chmod 755 "$tree/scripts/test" "$tree/scripts/lint" "$tree/tools/junit_summary.sh" "$work/bin/"* \
-  "$work/linux/uname" "$work/user/chrt"
+  "$work/linux/uname"
+# The normal scheduling policy as policy-of names it: chrt's name, or none without chrt.
+normalPolicy=SCHED_OTHER
+command -v chrt >/dev/null || normalPolicy=none
 # Linux's commands: the host's, with a uname that says Linux.
 commandPath="$work/bin:$work/linux:$PATH"
 
@@ -156,6 +198,7 @@ startCommand() {
   : >"$work/output"
   startInGroup "$work/output" \
     env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" "$@" "$tree/scripts/test"
+  # shellcheck disable=SC2154 # set by startInGroup
   commandPid=$started
 }
 commandEnded() { ! kill -0 "$commandPid" 2>/dev/null; }
@@ -170,133 +213,147 @@ runCommand() {
 # wait (init's, once its parent has gone) is left.
 anyStartedAlive() {
   # shellcheck disable=SC2046 # one word a process
-  anyRunning "" $(cat "$work/started")
+  anyRunning -- $(cat "$work/started")
 }
 
-if [ "$part" = interrupts ]; then
 # HANG is where the stand-ins hang; SIGNAL goes to the command's group (INT, as Ctrl-C sends it;
 # HUP, as a closed terminal does) or to the command alone (TERM, as kill sends it). FIRST+SECOND
 # are two signals 0.2 s apart, the second while the run is being ended (a closed terminal sends
 # HUP twice), with STUBBORN stand-ins (above) so that the ending takes a while.
-while read -r hang signal target expectedStatus stubborn; do
-  startCommand env STANDIN_HANG="$hang" STANDIN_STUBBORN="$stubborn"
-  waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
-  sent=$SECONDS
-  second=""
-  [[ "$signal" != *+* ]] || second=${signal#*+}
-  for each in "${signal%%+*}" $second; do
-    [ "$each" = "${signal%%+*}" ] || sleep 0.2
-    if [ "$target" = group ]; then kill -s "$each" -- "-$commandPid"; else kill -s "$each" "$commandPid"; fi
-  done
-  waitUntil 15 commandEnded || true
-  status=timeout
-  if commandEnded; then
-    status=0
-    wait "$commandPid" || status=$?
-  else
-    kill -9 -- "-$commandPid" 2>/dev/null || true
-  fi
-  took=$((SECONDS - sent))
-  check "$signal to the $target during the $hang: the command ends with $expectedStatus" \
-    "$expectedStatus" "$status"
-  [ "$status" = "$expectedStatus" ] || { echo "--- its output"; cat "$work/output"; }
-  checkThat "... within seconds (it took $took s)" test "$took" -le 10
-  check "... saying once that it was interrupted" "1" "$(grep -c '^Interrupted' "$work/output")"
-  check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
-  check "... nor a temporary folder" "" "$(ls -A "$work/tmp")"
-done <<'CASES'
-build INT group 130
+interruptCases='build INT group 130
 tests INT group 130
 tests TERM command 143
 tests HUP group 129
 tests HUP+HUP group 129 deaf
 tests HUP+TERM group 129 slow
-tests INT+INT group 130 slow
-CASES
+tests INT+INT group 130 slow'
 
-# Under `| tee`, Ctrl-C ends tee too: the command still exits with INT's status, and says so on
-# standard error, its standard output gone.
-rm -f "$work/started" "$work/hanging" "$work/status"
-# shellcheck disable=SC2016 # the inner bash expands them
-startInGroup - env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" STANDIN_HANG=tests \
-  bash -c '{ "$1" 2>"$2"; echo $? >"$3"; } | tee "$4" >/dev/null' sh "$tree/scripts/test" \
-  "$work/stderr" "$work/status" "$work/output"
-commandPid=$started
-waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
-kill -s INT -- "-$commandPid"
-waitUntil 15 test -s "$work/status" || kill -9 -- "-$commandPid" 2>/dev/null || true
-wait "$commandPid" || true
-check "INT under | tee: the command ends with 130, saying so on standard error" \
-  "130|1" "$(cat "$work/status" 2>/dev/null)|$(grep -c '^Interrupted (INT)' "$work/stderr")"
-check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
+# Each signal's case, then Ctrl-C under `| tee`. Every case is reported, whatever the command
+# does: a signal to a command that has already ended is a finding of its own, not the test's end.
+interruptsPart() {
+  local hang signal target expectedStatus stubborn sent second each took status
+  while read -r hang signal target expectedStatus stubborn; do
+    startCommand env STANDIN_HANG="$hang" STANDIN_STUBBORN="$stubborn"
+    waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
+    sent=$SECONDS
+    second=""
+    [[ "$signal" != *+* ]] || second=${signal#*+}
+    for each in "${signal%%+*}" $second; do
+      [ "$each" = "${signal%%+*}" ] || sleep 0.2
+      if [ "$target" = group ]; then
+        kill -s "$each" -- "-$commandPid" 2>/dev/null || echo "the command had ended before $each"
+      else
+        kill -s "$each" "$commandPid" 2>/dev/null || echo "the command had ended before $each"
+      fi
+    done
+    waitUntil 15 commandEnded || true
+    status=timeout
+    if commandEnded; then
+      status=0
+      wait "$commandPid" || status=$?
+    else
+      kill -9 -- "-$commandPid" 2>/dev/null || true
+    fi
+    took=$((SECONDS - sent))
+    check "$signal to the $target during the $hang: the command ends with $expectedStatus" \
+      "$expectedStatus" "$status"
+    [ "$status" = "$expectedStatus" ] || { echo "--- its output"; cat "$work/output"; }
+    checkThat "... within seconds (it took $took s)" test "$took" -le 10
+    check "... saying once that it was interrupted" "1" "$(grep -c '^Interrupted' "$work/output")"
+    check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
+    check "... nor a temporary folder" "" "$(ls -A "$work/tmp")"
+  done <<<"$interruptCases"
 
-fi
+  # Under `| tee`, Ctrl-C ends tee too: the command still exits with INT's status, and says so on
+  # standard error, its standard output gone.
+  rm -f "$work/started" "$work/hanging" "$work/status"
+  # shellcheck disable=SC2016 # the inner bash expands them
+  startInGroup - env PATH="$commandPath" STANDIN_WORK="$work" TMPDIR="$work/tmp" STANDIN_HANG=tests \
+    bash -c '{ "$1" 2>"$2"; echo $? >"$3"; } | tee "$4" >/dev/null' sh "$tree/scripts/test" \
+    "$work/stderr" "$work/status" "$work/output"
+  # shellcheck disable=SC2154 # set by startInGroup
+  commandPid=$started
+  waitUntil 20 test -e "$work/hanging" || echo "the stand-ins never hung: $(cat "$work/output")"
+  kill -s INT -- "-$commandPid" 2>/dev/null || echo "the command had ended before INT"
+  waitUntil 15 test -s "$work/status" || kill -9 -- "-$commandPid" 2>/dev/null || true
+  wait "$commandPid" || true
+  check "INT under | tee: the command ends with 130, saying so on standard error" \
+    "130|1" "$(cat "$work/status" 2>/dev/null)|$(grep -c '^Interrupted (INT)' "$work/stderr")"
+  check "... and nothing it started is left running" "" "$(anyStartedAlive && echo alive)"
+}
 
-if [ "$part" = results ]; then
+# The presets' tests as the command shows them, in order, comma-separated.
+testedInOrder() { sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd, -; }
+
 # As a user who may lower a priority but not raise it again, as on most hosts (root's runs are
-# the priorities part's): everything at normal priority, the timed tests after the rest.
-commandPath="$work/user:$work/bin:$work/linux:$PATH"
+# the priorities part's): everything at normal priority, the timed tests after the rest. Then as
+# a Mac, where only the default preset runs, its timed tests after the rest.
+resultsPart() {
+  commandPath="$work/user:$work/bin:$work/linux:$PATH"
 
-# A report from an earlier run, which must not be counted, and a sanitize build that fails.
-mkdir -p "$tree/build/artifacts"
-printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
-  >"$tree/build/artifacts/junit-sanitize.xml"
-runCommand env STANDIN_FAIL_BUILD=sanitize
-check "a failed build fails the command" "1" "$status"
-check "the last line counts this run's tests alone and names the failed build" \
-  "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
-check "the earlier run's report is gone" "" \
-  "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
+  # A report from an earlier run, which must not be counted, and a sanitize build that fails.
+  mkdir -p "$tree/build/artifacts"
+  printf '<testsuite>\n<testcase name="stale" classname="x" time="0" status="run">\n</testcase>\n</testsuite>\n' \
+    >"$tree/build/artifacts/junit-sanitize.xml"
+  runCommand env STANDIN_FAIL_BUILD=sanitize
+  check "a failed build fails the command" "1" "$status"
+  check "the last line counts this run's tests alone and names the failed build" \
+    "3 passed, 0 failed; sanitize: build failed" "$(tail -n 1 "$work/output")"
+  check "the earlier run's report is gone" "" \
+    "$(ls "$tree/build/artifacts/junit-sanitize.xml" 2>/dev/null)"
 
-runCommand env
-check "the builds and tests pass, the timed tests after the others" \
-  "0|4 passed, 0 failed|fuzz,default,sanitize,default-timed" \
-  "$status|$(tail -n 1 "$work/output")|$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
-check "... and every build at normal priority" "SCHED_OTHER" \
-  "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
+  runCommand env
+  check "the builds and tests pass, the timed tests after the others" \
+    "0|4 passed, 0 failed|fuzz,default,sanitize,default-timed" \
+    "$status|$(tail -n 1 "$work/output")|$(testedInOrder)"
+  check "... and every build at normal priority" "$normalPolicy" \
+    "$(awk '$1 == "build" {print $3}' "$work/runs" | sort -u)"
 
-runCommand env STANDIN_FAIL_LINT=1
-check "a failed lint fails the command, its finding shown and named in the last line" \
-  "1|1|4 passed, 0 failed; lint: failed" \
-  "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
+  runCommand env STANDIN_FAIL_LINT=1
+  check "a failed lint fails the command, its finding shown and named in the last line" \
+    "1|1|4 passed, 0 failed; lint: failed" \
+    "$status|$(grep -c '^a finding' "$work/output")|$(tail -n 1 "$work/output")"
 
-# On macOS only the default preset is built and tested, its timed tests after the rest, which
-# has ended: there is no idle priority (nor chrt) there.
-commandPath="$work/bin:$(macosPath "$work/mac")"
-runCommand env
-check "on macOS the default preset alone is built and tested" \
-  "0|default|2 passed, 0 failed" \
-  "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
-check "... its timed tests once the others have ended" \
-  "build default none,start default none,end default,start default-timed none,end default-timed" \
-  "$(paste -sd, "$work/runs")"
-fi
-
-if [ "$part" = priorities ]; then
-idlePriorityRestorable ||
-  skipTest "only root may give a process its normal priority back (sudo scripts/test runs it)"
+  # On macOS only the default preset is built and tested, its timed tests after the rest, which
+  # has ended: there is no idle priority (nor chrt) there.
+  commandPath="$work/bin:$(macosPath "$work/mac")"
+  runCommand env
+  check "on macOS the default preset alone is built and tested" \
+    "0|default|2 passed, 0 failed" \
+    "$status|$(paste -sd, "$work/built")|$(tail -n 1 "$work/output")"
+  check "... its timed tests once the others have ended" \
+    "build default none,start default none,end default,start default-timed none,end default-timed" \
+    "$(paste -sd, "$work/runs")"
+}
 
 # As root on Linux the timed tests run once the default preset is built, with the sanitize build
 # and the tests that only compute at the idle priority, which the build leaves once they have
-# ended; the other tests run after them.
-runCommand env STANDIN_AWAIT_PRIORITY=timed
-check "as root: the builds and tests pass" "0|5 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
-check "... the fuzzing first, the timed tests beside the computing ones, then the others" \
-  "fuzz,default-yielding,default-timed,default,sanitize" \
-  "$(sed -n 's/^   testing \([^ ]*\) .*/\1/p' "$work/output" | paste -sd,)"
-check "... the sanitize build and the computing tests at idle priority, the rest at normal" \
-  "build default SCHED_OTHER|build fuzz SCHED_OTHER|build sanitize SCHED_IDLE|start default SCHED_OTHER|start default-timed SCHED_OTHER|start default-yielding SCHED_IDLE|start fuzz SCHED_OTHER|start sanitize SCHED_OTHER" \
-  "$(grep -e '^build' -e '^start' "$work/runs" | sort | paste -sd'|')"
-check "... and the sanitize build back at normal priority once the timed tests have ended" \
-  "built sanitize SCHED_OTHER" "$(grep '^built' "$work/runs")"
+# ended; the other tests run after them (scripts/test says why).
+prioritiesPart() {
+  idlePriorityRestorable ||
+    skipTest "only root may give a process its normal priority back (sudo scripts/test runs it)"
+  runCommand env STANDIN_AWAIT_PRIORITY=timed
+  check "as root: the builds and tests pass" "0|5 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
+  check "... the fuzzing first, the timed tests beside the computing ones, then the others" \
+    "fuzz,default-yielding,default-timed,default,sanitize" "$(testedInOrder)"
+  check "... the sanitize build, the fuzzing and the computing tests at idle priority while the timed tests run" \
+    "while timed default-yielding SCHED_IDLE|while timed fuzz SCHED_IDLE|while timed sanitize SCHED_IDLE" \
+    "$(grep '^while timed' "$work/runs" | sort | paste -sd'|' -)"
+  local normal="build default SCHED_OTHER|build fuzz SCHED_OTHER|start default SCHED_OTHER"
+  normal+="|start default-timed SCHED_OTHER|start sanitize SCHED_OTHER"
+  check "... the rest at normal priority" "$normal" \
+    "$(grep -e '^build' -e '^start' "$work/runs" | grep -v -e '^build sanitize' -e '^start default-yielding' -e '^start fuzz' |
+      sort | paste -sd'|' -)"
+  check "... and the sanitize build back at normal priority once the timed tests have ended" \
+    "built sanitize SCHED_OTHER" "$(grep '^built' "$work/runs")"
 
-# When the default build fails there are no timed tests, and the sanitize build yields no more.
-runCommand env STANDIN_FAIL_BUILD=default STANDIN_AWAIT_PRIORITY=normal
-check "as root, a failed default build: the sanitize build back at normal priority" \
-  "1|built sanitize SCHED_OTHER" "$status|$(grep '^built' "$work/runs")"
+  # When the default build fails there are no timed tests, and the sanitize build yields no more.
+  runCommand env STANDIN_FAIL_BUILD=default STANDIN_AWAIT_PRIORITY=normal
+  check "as root, a failed default build: the sanitize build back at normal priority" \
+    "1|built sanitize SCHED_OTHER" "$status|$(grep '^built' "$work/runs")"
+}
 
-fi
-
+"${part}Part"
 if [ "$failures" -ne 0 ]; then
   echo "--- the last run's output"
   cat "$work/output"

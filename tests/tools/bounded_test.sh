@@ -38,7 +38,7 @@ checkThat "... within seconds (it took $((SECONDS - start)) s)" test $((SECONDS 
 child=$(cat "$work/child")
 # A process in state Z has ended; only its parent's wait is left. Orphaned, it stays a zombie
 # until init reaps it, which may take a second or two, and kill -0 still finds it.
-childGone() { ! anyRunning "" "$child"; }
+childGone() { ! anyRunning -- "$child"; }
 waitGone=0
 for _ in $(seq 20); do
   childGone && { waitGone=1; break; }

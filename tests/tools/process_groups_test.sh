@@ -1,39 +1,40 @@
 #!/usr/bin/env bash
-# The priority trial (idlePriorityRestorable): its answer with a chrt that may restore the normal
-# priority, one that may not and none, and that the process it tries on never runs the caller's
-# traps, however soon the trial ends it.
+# Ending a tree of process groups (endProcesses): TERM first, which a process's own cleanup sees,
+# then KILL for one that ignores TERM, down to a group started inside the tree; and anyRunning's
+# answer for groups and processes before and after.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/process_groups.sh"
 source "$here/../checks.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-process-groups.XXXXXX")
-trap 'echo "EXIT in $BASHPID" >>"$work/traps"; [ "$BASHPID" != "$$" ] || rm -rf "$work"' EXIT
-trap 'echo "TERM in $BASHPID" >>"$work/traps"' TERM
-: >"$work/traps"
+trap 'rm -rf "$work"' EXIT
 
-# Stand-in chrts answer at once, so that the trial ends its process while it may still be this
-# shell's fork, not yet `sleep`. This one may give the normal priority back.
-chrt() { return 0; }
-trials=300
-answers=""
-for _ in $(seq "$trials"); do
-  if idlePriorityRestorable; then answers+=y; else answers+=n; fi
-done
-check "a chrt that may restore the normal priority: restorable, $trials times of $trials" \
-  "$(printf 'y%.0s' $(seq "$trials"))" "$answers"
-check "... and no trial process ran this shell's traps" "0" "$(grep -c . "$work/traps")"
+# A group whose leader starts three processes: one that says when TERM reaches it, one that
+# ignores TERM, and one in a group of its own; each writes its process id once it is ready.
+# shellcheck disable=SC2016 # the inner shells expand their own variables
+startInGroup - bash -c '
+  sh -c "trap \"echo TERM >>$1/termed; exit 0\" TERM; echo \$\$ >>$1/ready; while :; do sleep 0.1; done" &
+  sh -c "trap \"\" TERM; echo \$\$ >>$1/ready; while :; do sleep 0.1; done" &
+  set -m
+  sh -c "echo \$\$ >>$1/ready; exec sleep 300" &
+  wait' sh "$work"
+root=$started
+allReady() { [ -f "$work/ready" ] && [ "$(grep -c . "$work/ready")" -eq 3 ]; }
+waitUntil 10 allReady || true
+checkThat "the tree has started" allReady
+# shellcheck disable=SC2046 # one word a process
+checkThat "anyRunning finds its processes" anyRunning -- $(cat "$work/ready")
+# Groups as treeGroups gives them, a line each: the root's and the one started inside it.
+groups=$(treeGroups "$root")
+check "treeGroups finds the root's group and the one inside it" "2" "$(grep -c . <<<"$groups")"
+# shellcheck disable=SC2086 # one word a group
+checkThat "anyRunning finds the groups" anyRunning $groups
 
-# This one may only lower a priority.
-chrt() { case " $* " in *" --other "*) return 1 ;; esac; }
-status=0
-idlePriorityRestorable || status=$?
-check "a chrt that may only lower a priority: not restorable" "1" "$status"
-
-unset -f chrt
-status=0
-PATH="$work" idlePriorityRestorable || status=$?
-check "no chrt: not restorable" "1" "$status"
-check "... and still no trap ran" "0" "$(grep -c . "$work/traps")"
+endProcesses - "$root"
+# shellcheck disable=SC2046,SC2086 # one word a group, a process
+check "endProcesses leaves nothing of the tree running" "" \
+  "$(anyRunning $groups -- $(cat "$work/ready") && echo running)"
+check "... after TERM reached the process that ends on it" "TERM" "$(cat "$work/termed" 2>/dev/null)"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "priority trial: all checks passed"
+echo "process groups: all checks passed"
