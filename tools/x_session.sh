@@ -1,7 +1,7 @@
 # shellcheck shell=bash
-# A private X session for running the app without a display, sourced by scripts/run and the
-# app's tests: an Xvfb server, GNUstep's pasteboard and notification daemons bound to it, and a
-# home folder of its own, all removed again by endXSession. Sets DISPLAY, HOME and TEMP.
+# A private X session for running the app without a display: an Xvfb server, GNUstep's pasteboard
+# and notification daemons bound to it, and a home and temporary folder of its own, all removed
+# again by endXSession. Sets DISPLAY, HOME, GNUSTEP_USER_ROOT and TEMP.
 # startXSession returns non-zero when the session cannot start, with what failed in
 # xSessionProblem; the caller says so (scripts/run) or skips (the tests).
 
@@ -13,6 +13,11 @@ xSessionPids=()
 xSessionProblem=""
 # How long GNUstep's daemons have to register, each time they are started.
 xSessionDaemonSeconds=20
+# The longest folder GNUstep's temporary folder may have. Its programs talk over Unix sockets at
+# TEMP/NSMessagePort/ports/PID.0, and a socket's path holds at most 103 bytes on macOS and 107 on
+# Linux: from about 84 characters of folder gdnc and gpbs crash. A deeper session folder (a long
+# TMPDIR, as libpam-tmpdir gives, or a test nested in a run) keeps it in a short one of /tmp.
+xSessionTempLongest=50
 
 # shellcheck disable=SC2034 # xSessionProblem is read by the callers
 startXSession() {
@@ -37,7 +42,13 @@ startXSession() {
   # user's sessions. A folder of the session's own keeps its daemons from being found by another
   # session's programs, which would put their copies on the wrong X server, and keeps a daemon
   # some program started by itself from being found by this session's.
-  export TEMP="$xSessionHome"
+  # A folder too deep for the sockets (xSessionTempLongest) is replaced by a short one, removed
+  # with the session; the daemons still carry the caller's TMPDIR, by which a run finds them.
+  xSessionTemp=$xSessionHome
+  if [ ${#xSessionHome} -gt "$xSessionTempLongest" ]; then
+    xSessionTemp=$(mktemp -d /tmp/zandrel-gs.XXXXXX)
+  fi
+  export TEMP="$xSessionTemp"
   local displayFile="$xSessionHome/display"
   Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$displayFile" >"$xSessionHome/xvfb.log" 2>&1 &
   xSessionPids+=($!)
@@ -58,27 +69,47 @@ startXSession() {
     gpbs --no-fork >"$xSessionHome/gpbs.log" 2>&1 &
     daemons+=($!)
     xSessionPids+=("${daemons[@]}")
-    if waitUntil "$xSessionDaemonSeconds" gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer; then
+    # A daemon that has ended will never register: that is said at once.
+    # shellcheck disable=SC2317 # called through waitUntil
+    registeredOrEnded() {
+      gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer ||
+        ! kill -0 "${daemons[0]}" 2>/dev/null || ! kill -0 "${daemons[1]}" 2>/dev/null
+    }
+    waitUntil "$xSessionDaemonSeconds" registeredOrEnded || true
+    if gnustepNamesRegistered GDNCServer GNUstepGSPasteboardServer; then
       return 0
     fi
-    problems+="${problems:+; then }$(gnustepDaemonsState "${daemons[@]}")"
+    gnustepDaemonsState "${daemons[@]}"
+    problems+="${problems:+; then }$daemonsState"
     kill "${daemons[@]}" 2>/dev/null || true
     wait "${daemons[@]}" 2>/dev/null || true
   done
-  xSessionProblem="gdnc and gpbs did not register within $xSessionDaemonSeconds s, twice: $problems"
+  xSessionProblem="gdnc and gpbs did not both register within $xSessionDaemonSeconds s, twice: $problems"
   return 1
 }
 
-# What became of the daemons GDNC-PID and GPBS-PID: for each, whether it still runs, whether its
-# name is registered, and what it wrote.
+# What became of the daemons GDNC-PID and GPBS-PID, in daemonsState: for each, whether it still
+# runs or how it ended, whether its name is registered, and what it wrote. Run in the shell that
+# started them, which alone can tell how they ended.
 gnustepDaemonsState() { # gnustepDaemonsState GDNC-PID GPBS-PID
-  local daemon name pid state
+  local daemon name pid state status
+  daemonsState=""
   for daemon in gdnc:GDNCServer:$1 gpbs:GNUstepGSPasteboardServer:$2; do
     IFS=: read -r daemon name pid <<<"$daemon"
-    kill -0 "$pid" 2>/dev/null && state="running" || state="ended"
+    if kill -0 "$pid" 2>/dev/null; then
+      state="running"
+    else
+      status=0
+      wait "$pid" 2>/dev/null || status=$?
+      if [ "$status" -gt 128 ]; then
+        state="ended by signal $((status - 128)) (SIG$(kill -l $((status - 128))))"
+      else
+        state="ended with status $status"
+      fi
+    fi
     gnustepNamesRegistered "$name" && state+=", registered" || state+=", not registered"
-    printf '%s %s (%s)' "$daemon" "$state" "$(tr '\n' ' ' <"$xSessionHome/$daemon.log" | head -c 300)"
-    [ "$daemon" = gpbs ] || printf ', '
+    daemonsState+="$daemon $state ($(tr '\n' ' ' <"$xSessionHome/$daemon.log" | head -c 300))"
+    [ "$daemon" = gpbs ] || daemonsState+=", "
   done
 }
 
@@ -104,6 +135,9 @@ endXSession() {
   # trap under set -e would end there, turning a skip into a failure.
   if [ -n "${xSessionHome:-}" ]; then
     rm -rf "$xSessionHome"
+  fi
+  if [ -n "${xSessionTemp:-}" ]; then
+    rm -rf "$xSessionTemp"
   fi
 }
 

@@ -394,27 +394,50 @@ int differingPixels(const Picture& a, const Picture& b) {
 } // namespace
 } // namespace zandrel
 
-// Plays a press on the button as a list of mouse events, one a turn of the tracking loop, and
-// keeps the button's pixels as the window shows them before each, and once more at the end.
+// Plays a press on the button as a list of mouse events: each time the button's tracking loop asks
+// for the next event, it keeps the button's pixels as the window shows them, then hands it the
+// next one. No timer and no real pointer take part, so what the loop sees is the same every run.
 @interface ZandrelPressPlayer : NSObject {
   @public
     NSButton* button;
     std::vector<NSEvent*> events;
     std::vector<zandrel::Picture> shown;
 }
-- (void)next;
+- (NSEvent*)next;
 @end
 
 @implementation ZandrelPressPlayer
-- (void)next {
+- (NSEvent*)next {
     shown.push_back(zandrel::buttonAsShown(button));
-    if (shown.size() > events.size())
-        return;
-    [NSApp postEvent:events[shown.size() - 1] atStart:NO];
-    [self performSelector:@selector(next)
-               withObject:nil
-               afterDelay:0
-                  inModes:[NSArray arrayWithObject:NSEventTrackingRunLoopMode]];
+    return shown.size() <= events.size() ? events[shown.size() - 1] : nil;
+}
+@end
+
+namespace zandrel {
+namespace {
+// The player whose events the tracking loop takes while it lives; nil for the real queue.
+ZandrelPressPlayer* activePlayer = nil;
+} // namespace
+} // namespace zandrel
+
+// Put in place of NSApplication's own for the length of a press played (method exchange): a
+// tracking loop's request goes to the active player.
+@interface NSApplication (ZandrelPressPlayer)
+- (NSEvent*)zandrelNextEventMatchingMask:(NSUInteger)mask
+                               untilDate:(NSDate*)date
+                                  inMode:(NSString*)mode
+                                 dequeue:(BOOL)dequeue;
+@end
+
+@implementation NSApplication (ZandrelPressPlayer)
+- (NSEvent*)zandrelNextEventMatchingMask:(NSUInteger)mask
+                               untilDate:(NSDate*)date
+                                  inMode:(NSString*)mode
+                                 dequeue:(BOOL)dequeue {
+    if (zandrel::activePlayer != nil && [mode isEqualToString:NSEventTrackingRunLoopMode])
+        return [zandrel::activePlayer next];
+    // Exchanged: this is NSApplication's own.
+    return [self zandrelNextEventMatchingMask:mask untilDate:date inMode:mode dequeue:dequeue];
 }
 @end
 
@@ -450,12 +473,15 @@ TEST_F(AppKitTest, TheButtonLooksPressedWhileHeldInsideAndAtRestOutside) {
     player->button = button;
     player->events = {mouse(NSLeftMouseDragged, outside), mouse(NSLeftMouseDragged, inside),
                       mouse(NSLeftMouseUp, inside)};
-    [player performSelector:@selector(next)
-                 withObject:nil
-                 afterDelay:0
-                    inModes:[NSArray arrayWithObject:NSEventTrackingRunLoopMode]];
+    Method own = class_getInstanceMethod([NSApplication class], @selector
+                                         (nextEventMatchingMask:untilDate:inMode:dequeue:));
+    Method played = class_getInstanceMethod(
+        [NSApplication class], @selector(zandrelNextEventMatchingMask:untilDate:inMode:dequeue:));
+    method_exchangeImplementations(own, played);
+    activePlayer = player;
     [button mouseDown:mouse(NSLeftMouseDown, inside)];
-    [NSObject cancelPreviousPerformRequestsWithTarget:player];
+    activePlayer = nil;
+    method_exchangeImplementations(own, played);
     // Once more after the loop, when the release has been drawn.
     player->shown.push_back(buttonAsShown(button));
 

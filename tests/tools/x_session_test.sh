@@ -51,7 +51,7 @@ check "the problem says gpbs ran and never registered, and gdnc registered, each
   "gdnc running, registered () gpbs running, not registered ()" \
   "$(grep -o 'gdnc [a-z]*, [a-z ]* ()\|gpbs [a-z]*, [a-z ]* ()' <<<"$problem" | sort -u | paste -sd' ')"
 checkThat "the problem says how long they had" \
-  grep -q '^gdnc and gpbs did not register within 2 s, twice: .*; then ' <<<"$problem"
+  grep -q '^gdnc and gpbs did not both register within 2 s, twice: .*; then ' <<<"$problem"
 read -r -a sessionPids <"$bin/pids"
 check "the session had Xvfb and both daemons twice" 5 "${#sessionPids[@]}"
 alive() {
@@ -61,6 +61,40 @@ alive() {
   done
 }
 check "nothing of the session is left" "" "$(alive)"
+
+# A gpbs that crashes, as GNUstep's daemons do when their socket's path is too long: named with
+# its signal at once, not after the time it had to register.
+printf '#!/bin/sh\nkill -SEGV $$\n' >"$bin/gpbs"
+status=0
+started=$SECONDS
+# shellcheck disable=SC2016 # the inner bash expands its own variables
+PATH="$bin:$PATH" "$BASH" -c '
+  set -euo pipefail
+  source "$1"
+  trap endXSession EXIT
+  startXSession || { echo "$xSessionProblem"; exit 3; }
+' test "$session" >"$bin/out" 2>&1 || status=$?
+took=$((SECONDS - started))
+check "a crashing gpbs: the session does not start" 3 "$status"
+checkThat "... the problem names gpbs and its signal" \
+  grep -q 'gpbs ended by signal 11 (SIGSEGV), not registered' "$bin/out"
+checkThat "... within seconds, not the 20 s it had to register, twice (it took $took s)" \
+  test "$took" -lt 10
+
+# A session deep in a long TMPDIR, as libpam-tmpdir's and a nested run's are, still starts: its
+# daemons' sockets are kept in a short folder, removed with the session.
+deep="$bin/$(printf 'd%.0s' $(seq 60))"
+mkdir -p "$deep"
+status=0
+# shellcheck disable=SC2016 # the inner bash expands its own variables
+TMPDIR="$deep" "$BASH" -c '
+  set -euo pipefail
+  source "$1"
+  trap "echo \$xSessionTemp >\"$2\"; endXSession" EXIT
+  startXSession || { echo "$xSessionProblem"; exit 3; }
+' test "$session" "$bin/temp" >"$bin/out" 2>&1 || status=$?
+check "a session in a ${#deep}-character TMPDIR starts" "0|" "$status|$(grep -v '^$' "$bin/out" || true)"
+check "... and its short folder is gone with it" "" "$(ls -d "$(cat "$bin/temp")" 2>/dev/null)"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "a skip stays a skip, the trap cleans up, and a daemon that never registers is named"
