@@ -119,4 +119,36 @@ requireBuildTools() {
   esac
 }
 
+# The build folders of the checkout (build, build-sanitize, build-fuzz) that exist.
+buildFolders() {
+  local folder
+  for folder in build build-*; do
+    [ ! -d "$folder" ] || echo "$folder"
+  done
+}
+
+# Stops in one line, with what to do, when a build folder holds files of another user, which
+# this one cannot clear: what a run as root left behind (a sudo run from before this rule).
+requireOwnBuildFolders() {
+  [ "$(id -u)" -ne 0 ] || return 0
+  local folders foreign
+  folders=$(buildFolders)
+  [ -n "$folders" ] || return 0
+  # shellcheck disable=SC2086 # one word a folder
+  foreign=$(find $folders ! -user "$(id -u)" -print 2>/dev/null | head -n 1 || true)
+  [ -z "$foreign" ] && return 0
+  echo "The build folders hold files of another user ($foreign, say), left by a run as root; make them yours with: sudo chown -R $(id -un) ${folders//$'\n'/ }" >&2
+  exit 1
+}
+
+# After a run as root through sudo in a user's checkout, gives what it built to that user, so
+# that the user's own next run can clear and rebuild it.
+returnBuildFoldersToSudoUser() {
+  [ "$(id -u)" -eq 0 ] && [ -n "${SUDO_UID:-}" ] && [ "$SUDO_UID" != 0 ] || return 0
+  local folder
+  for folder in $(buildFolders); do
+    chown -R "$SUDO_UID:${SUDO_GID:-$SUDO_UID}" "$folder" 2>/dev/null || true
+  done
+}
+
 parallelJobs() { nproc 2>/dev/null || sysctl -n hw.ncpu 2>/dev/null || echo 2; }

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
 source "$here/../../tools/wait_until.sh"
 source "$here/../../tools/process_groups.sh"
-[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them)"
+[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them, and leaves the build folders yours)"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e-interrupt.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/tmp"

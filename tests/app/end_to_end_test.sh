@@ -218,7 +218,7 @@ source "$here/../../tools/x_session.sh"
 source "$here/../checks.sh"
 eval "$("$helpers/print_constants")"
 
-[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them)"
+[ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them, and leaves the build folders yours)"
 requireCommands unshare mount xdotool xclip xwininfo xprop import convert ps
 unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
 

@@ -331,7 +331,7 @@ resultsPart() {
 # ended; the other tests run after them (scripts/test says why).
 prioritiesPart() {
   idlePriorityRestorable ||
-    skipTest "only root may give a process its normal priority back (sudo scripts/test runs it)"
+    skipTest "only root may give a process its normal priority back (sudo scripts/test runs it, and leaves the build folders yours)"
   runCommand env STANDIN_AWAIT_PRIORITY=timed
   check "as root: the builds and tests pass" "0|5 passed, 0 failed" "$status|$(tail -n 1 "$work/output")"
   check "... the fuzzing first, the timed tests beside the computing ones, then the others" \
