@@ -137,7 +137,8 @@ requireOwnBuildFolders() {
   # shellcheck disable=SC2086 # one word a folder
   foreign=$(find $folders ! -user "$(id -u)" -print 2>/dev/null | head -n 1 || true)
   [ -z "$foreign" ] && return 0
-  echo "The build folders hold files of another user ($foreign, say), left by a run as root; make them yours with: sudo chown -R $(id -un) ${folders//$'\n'/ }" >&2
+  # shellcheck disable=SC2086,SC2116 # the folders on one line, a word each
+  echo "The build folders hold files of another user ($foreign, say), left by a run as root; make them yours with: sudo chown -R $(id -un) $(echo $folders)" >&2
   exit 1
 }
 
