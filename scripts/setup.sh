@@ -49,7 +49,8 @@ requireDebianPackages() {
       sh "${missing[@]}"
   else
     echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y ${missing[*]}" >&2
+    echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+    echo "(or run this command as root, which installs them itself)" >&2
     exit 1
   fi
 }

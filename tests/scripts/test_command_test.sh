@@ -33,6 +33,8 @@ cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$top/tools/prio
 cat >"$tree/scripts/setup.sh" <<'SETUP'
 # shellcheck shell=bash
 requireBuildTools() { :; }
+requireOwnBuildFolders() { :; }
+returnBuildFoldersToSudoUser() { :; }
 parallelJobs() { echo "${STANDIN_JOBS:-2}"; }
 SETUP
 cat >"$tree/scripts/lint" <<'LINT'
