@@ -5,10 +5,12 @@
 # and that closing the window ends the program cleanly. Keeps a screenshot in the folder that
 # ZANDREL_ARTIFACTS names, its name after ZANDREL_ARTIFACT_PREFIX.
 #
-# Usage: end_to_end_test.sh SCENARIO BOUNDS ZANDREL TOOLS, where SCENARIO is one of the scenarios
-# below, TOOLS is the folder of the built helper programs, and BOUNDS is `timed` to check how long
-# the window took against the product's bounds or `untimed` to leave the wall-clock figures out (a
-# sanitizer build, or a scenario whose subject is not time).
+# Usage: end_to_end_test.sh SCENARIO BOUNDS ZANDREL HELPERS, where SCENARIO is one of the scenarios
+# below, HELPERS is the folder of the built helper programs (close_window, print_constants), and
+# BOUNDS is `timed` to check how long the window took against the product's bounds or `untimed` to
+# leave the wall-clock figures out (a sanitizer build, or a scenario whose subject is not time).
+# The steps share two facts: appPid (launchTheApp) and window (awaitTheWindow); every other helper
+# stands at the top level, so a step can be dropped or moved alone.
 # end_to_end_test.sh --list prints each scenario with its TIME, a line each, for CMake.
 # shellcheck disable=SC2154,SC2317 # the code's constants come from print_constants, through eval;
 # the steps and the conditions are functions that step, waitUntil and checkThat run
@@ -191,8 +193,9 @@ scenario_ended_by_hup() { endedWhileTheListingHangs HUP; }
 # Each scenario's NAME and TIME, in the order they stand above.
 scenarioList() { sed -n 's/^## \([a-z0-9-]*\) \([a-z]*\):.*/\1 \2/p' "${BASH_SOURCE[0]}"; }
 # A scenario function without its heading would never be listed, so CMake would never register
-# it: that fails, whatever was asked.
-unlisted=$(comm -23 <(declare -F | sed -n 's/^declare -f scenario_//p' | sort) \
+# it: that fails, whatever was asked. The functions are read from the file's text, as the
+# headings are, so one defined anywhere in it counts.
+unlisted=$(comm -23 <(sed -n 's/^scenario_\([a-z0-9_]*\)() .*/\1/p' "${BASH_SOURCE[0]}" | sort) \
   <(scenarioList | awk '{gsub(/-/, "_", $1); print $1}' | sort))
 if [ -n "$unlisted" ]; then
   # shellcheck disable=SC2086 # one word a name
@@ -359,6 +362,8 @@ cpuTicks() {
 
 # The steps of a scenario, in order.
 
+staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
+
 # The X server with its keyboard layout, and the clipboard owned by something else.
 startTheSession() {
   startXSession || skipTest "$xSessionProblem"
@@ -371,7 +376,6 @@ startTheSession() {
   echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
   clipboardOwnerPid=$!
   # Only once it serves the text: an owner that took the clipboard after the app's copy would win.
-  staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" = "stale clipboard text" ]; }
   waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 }
 
@@ -409,6 +413,9 @@ awaitTheWindow() {
   tookMs=$(($(millisecondsNow) - started))
 }
 
+within() { [ "$tookMs" -le "$1" ]; }
+atLeast() { [ "$tookMs" -ge "$1" ]; }
+
 # The time the window took, against the product's bounds in a timed run, read beside how busy the
 # machine was while the window came and how much of that was the app's own work.
 checkTheTime() {
@@ -419,8 +426,6 @@ checkTheTime() {
   echo "the window was drawn $tookMs ms after the start; meanwhile the CPUs it may run on were" \
     "$busyPercent% busy (load averages $(cut -d' ' -f1-3 /proc/loadavg)) and the app took" \
     "$appCpuMs ms of CPU time"
-  within() { [ "$tookMs" -le "$1" ]; }
-  atLeast() { [ "$tookMs" -ge "$1" ]; }
   if [ "$bounds" = timed ]; then
     # The launch budget, the start-up around it and the time to see the window drawn.
     windowBoundMs=$((launchBudgetMs + 2000))
@@ -453,13 +458,19 @@ endTheAppWith() {
   else
     kill -s "$1" "$appPid"
   fi
+  awaitTheAppsEnd
+}
+
+# Waits up to 10 s for the app to end, and sets endStatus to its status (`timeout` when it did
+# not end).
+awaitTheAppsEnd() {
   endStatus=timeout
-  appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
   if waitUntil 10 appEnded; then
     wait "$appPid" && endStatus=0 || endStatus=$?
     appPid=""
   fi
 }
+appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
 
 # The signal's own course with no tool running, shown as the status the app ends with: whatever the
 # platform does with the signal, before the app ends it during a launch.
@@ -476,11 +487,12 @@ endWithTheWindowShown() {
   checkThat "$endedBy ends the app with its window shown" test "$windowShownStatus" != timeout
 }
 
+listingStarted() { [ -s "$groupLog" ]; }
+
 # The signal while the registry listing hangs: the app ends as with its window shown, and the
 # listing's group with it, within a second.
 endDuringTheLaunch() {
   launchTheApp
-  listingStarted() { [ -s "$groupLog" ]; }
   waitUntil "$secondsToWindow" listingStarted || { echo "FAILED: the registry listing never started"; exit 1; }
   endTheAppWith "$endedBy"
   check "$endedBy during the launch ends the app as with its window shown" "$windowShownStatus" "$endStatus"
@@ -547,6 +559,33 @@ checkTheWindow() {
 # Whether the scenario's copy is one that must copy nothing.
 copiesNothing() { [ "$copyWith" = drag-off ] || [ "$copyWith" = none ]; }
 
+# Checks, as DESCRIPTION, that the X clipboard holds what the scenario's copy leaves there: the
+# serial, or the first owner's text when the copy copies nothing. A selection owner that never
+# answers would leave xclip waiting for good, so each read has a limit: all the time that is left.
+# A read cut short in the middle of a long transfer (the huge serial takes seconds on a busy
+# machine) leaves GNUstep's pasteboard server refusing every read after it, so a shorter limit
+# per read would turn a slow copy into a missing one.
+checkClipboard() { # checkClipboard DESCRIPTION
+  if copiesNothing; then
+    echo "stale clipboard text" >"$work/expected-clipboard"
+  else
+    printf '%s' "$expectedSerial" >"$work/expected-clipboard"
+  fi
+  local clipboardSeconds=60
+  clipboardDeadline=$((SECONDS + clipboardSeconds))
+  waitUntil "$clipboardSeconds" clipboardHoldsTheExpected || true
+  check "$1" \
+    "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
+    "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
+}
+clipboardHoldsTheExpected() {
+  local secondsLeft=$((clipboardDeadline - SECONDS))
+  [ "$secondsLeft" -gt 0 ] || secondsLeft=1
+  timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
+  cmp -s "$work/clipboard" "$work/expected-clipboard"
+}
+windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+
 # The copy, as the scenario makes it, after the keys that must do nothing.
 copyTheSerial() {
   if [ "$capsLock" = on ]; then
@@ -570,34 +609,10 @@ copyTheSerial() {
         mousemove --window "$window" "$copyButtonX" $((contentHeight + 40)) mouseup 1
       ;;
   esac
-  if copiesNothing; then
-    echo "stale clipboard text" >"$work/expected-clipboard"
-  else
-    printf '%s' "$expectedSerial" >"$work/expected-clipboard"
-  fi
-  # A selection owner that never answers would leave xclip waiting for good, so each read has a
-  # limit: all the time that is left. A read cut short in the middle of a long transfer (the huge
-  # serial takes seconds on a busy machine) leaves GNUstep's pasteboard server refusing every read
-  # after it, so a shorter limit per read would turn a slow copy into a missing one.
-  clipboardSeconds=60
-  clipboardDeadline=$((SECONDS + clipboardSeconds))
-  clipboardHoldsSerial() {
-    local secondsLeft=$((clipboardDeadline - SECONDS))
-    [ "$secondsLeft" -gt 0 ] || secondsLeft=1
-    timeout "$secondsLeft" xclip -selection clipboard -o >"$work/clipboard" 2>/dev/null
-    cmp -s "$work/clipboard" "$work/expected-clipboard"
-  }
-  checkClipboard() {
-    waitUntil "$clipboardSeconds" clipboardHoldsSerial || true
-    check "$1" \
-      "$(wc -c <"$work/expected-clipboard") bytes: $(head -c 40 "$work/expected-clipboard")" \
-      "$(wc -c <"$work/clipboard") bytes: $(head -c 40 "$work/clipboard")"
-  }
   # Once the serial is on the clipboard every key pressed before the copy has been taken, so the
   # window being still there shows that none of them closed it.
   if ! copiesNothing; then
     checkClipboard "copying ($copyWith) puts the whole serial on the X clipboard"
-    windowShown() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
     checkThat "the window is still open after the copy" windowShown
   fi
 
@@ -611,13 +626,8 @@ closeTheWindow() {
     command-q) xdotool key "$commandKey+$(keyName q)" ;;
     command-w) xdotool key "$commandKey+$(keyName w)" ;;
   esac
-  status=timeout
-  appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
-  if waitUntil 10 appEnded; then
-    wait "$appPid" && status=0 || status=$?
-    appPid=""
-  fi
-  check "closing the window ends the program with status 0" "0" "$status"
+  awaitTheAppsEnd
+  check "closing the window ends the program with status 0" "0" "$endStatus"
   # The close came after the release, so the release has been taken.
   if copiesNothing; then
     checkClipboard "$copyWith copies nothing: the clipboard keeps its text"
