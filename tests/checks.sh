@@ -1,8 +1,48 @@
 # shellcheck shell=bash
-# The shell tests' helpers, sourced by them: checks, each printing "ok" or "FAILED" with what was
-# expected and what came and counting its failures in `failures`; and skips.
+# The shell tests' helpers, sourced by them: a scratch folder and the cleanups registered where
+# what they undo is made; checks, each printing "ok" or "FAILED" with what was expected and what
+# came and counting its failures in `failures`; skips; and the test's one ending.
+#
+# A test's programs inherit its TMPDIR, and scripts/test finds what they leave running (daemons in
+# sessions of their own) by a TMPDIR at or inside its run's own folder: a child given a TMPDIR of
+# its own must get one inside the test's (its scratch folder, say), or it escapes that cleanup.
 
 failures=0
+
+# Cleanups, run when the test ends however it ends, the last registered first.
+cleanups=()
+runCleanups() {
+  local i
+  for ((i = ${#cleanups[@]} - 1; i >= 0; i--)); do
+    eval "${cleanups[i]}" || true
+  done
+}
+# Registers COMMAND to run when the test ends. Usage: whenFinished COMMAND [ARGUMENT...]
+whenFinished() {
+  cleanups+=("$(printf '%q ' "$@")")
+  trap runCleanups EXIT
+}
+
+# Makes the test's scratch folder, in `work`, removed when the test ends, after every other
+# cleanup. Usage: scratchFolder NAME
+scratchFolder() {
+  work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-$1.XXXXXX")
+  whenFinished rm -rf "$work"
+}
+
+# The test's last line: when every check passed, "WHAT: all checks passed"; otherwise it ends the
+# test with status 1, after running COMMAND, which shows what to look into (an output the checks
+# read). Usage: testDone WHAT [COMMAND [ARGUMENT...]]
+testDone() {
+  if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed"
+    if [ $# -gt 1 ]; then
+      "${@:2}" || true
+    fi
+    exit 1
+  fi
+  echo "$1: all checks passed"
+}
 
 # Usage: check DESCRIPTION EXPECTED ACTUAL
 check() {

@@ -9,8 +9,7 @@ source "$here/../checks.sh"
 source "$here/../../tools/wait_until.sh"
 source "$here/../../tools/process_groups.sh"
 [ "$(id -u)" -eq 0 ] || skipTest "binding fixtures over /usr/sbin needs root (sudo scripts/test runs them, and leaves the build folders yours)"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e-interrupt.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder e2e-interrupt
 mkdir "$work/tmp"
 
 startInGroup "$work/output" env -u ZANDREL_ARTIFACTS TMPDIR="$work/tmp" \
@@ -51,9 +50,5 @@ waitUntil 2 noGroupsLeft || true
 check "no fixture tool's group is left" "" "$(groupsLeft)"
 check "no folder of the run is left" "" "$(ls -A "$work/tmp")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- the interrupted test's output"
-  cat "$work/output"
-  exit 1
-fi
-echo "interrupted end to end: all checks passed"
+showOutput() { echo "--- the interrupted test's output" && cat "$work/output"; }
+testDone "interrupted end to end" showOutput

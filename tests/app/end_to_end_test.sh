@@ -225,28 +225,8 @@ eval "$("$helpers/print_constants")"
 requireCommands unshare mount xdotool xclip xwininfo xprop import convert ps
 unshare --mount --propagation private true 2>/dev/null || skipTest "no private mount namespaces here"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-e2e.XXXXXX")
+scratchFolder e2e
 appPid=""
-clipboardOwnerPid=""
-cleanup() {
-  if [ -n "$appPid" ]; then
-    kill -9 "$appPid" 2>/dev/null || true
-  fi
-  # Each fixture tool leads a process group of its own; an interrupted run leaves them to us.
-  if [ -s "${groupLog:-}" ]; then
-    local group
-    while read -r group; do
-      kill -9 -- "-$group" 2>/dev/null || true
-    done <"$groupLog"
-  fi
-  if [ -n "$clipboardOwnerPid" ]; then
-    kill "$clipboardOwnerPid" 2>/dev/null || true
-  fi
-  endXSession
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
 # Fixture tools: each logs how it was called, its process group (it leads one of its own) and
 # what its standard input is, then does what BODY says, which is mostly to print the shape the
 # real tool prints.
@@ -258,6 +238,14 @@ appStdin="$work/app-stdin"
 mkdir -p "$tools"
 : >"$log"
 : >"$groupLog"
+# Each fixture tool leads a process group of its own; an interrupted run leaves them to us.
+endToolGroups() {
+  local group
+  while read -r group; do
+    kill -9 -- "-$group" 2>/dev/null || true
+  done <"$groupLog"
+}
+whenFinished endToolGroups
 : >"$stdinLog"
 : >"$appStdin"
 writeScript() { # writeScript NAME BODY
@@ -366,6 +354,7 @@ staleTextServed() { [ "$(timeout 5 xclip -selection clipboard -o 2>/dev/null)" =
 
 # The X server with its keyboard layout, and the clipboard owned by something else.
 startTheSession() {
+  whenFinished endXSession
   startXSession || skipTest "$xSessionProblem"
   # The keyboard layout, set before the app reads the keyboard map.
   case "$layout" in
@@ -374,7 +363,7 @@ startTheSession() {
   esac
   # Something else owns the clipboard first; xclip serves it until the app takes it over.
   echo "stale clipboard text" | xclip -selection clipboard -i -quiet >/dev/null 2>&1 &
-  clipboardOwnerPid=$!
+  whenFinished kill "$!"
   # Only once it serves the text: an owner that took the clipboard after the app's copy would win.
   waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 }
@@ -400,6 +389,12 @@ launchTheApp() {
     sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} <"$appStdin" >"$work/app.log" 2>&1 &
   # setsid, unshare and sh exec into the app, so its process is this one.
   appPid=$!
+  whenFinished endTheApp
+}
+endTheApp() {
+  if [ -n "$appPid" ]; then
+    kill -9 "$appPid" 2>/dev/null || true
+  fi
 }
 
 # Waits for the window, in `window`, and how long it took, in tookMs.
@@ -652,9 +647,5 @@ else
   step "close ($closeWith)" closeTheWindow
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- app output"
-  grep -v "Failed to determine offsets" "$work/app.log" || true
-  exit 1
-fi
-echo "end to end ($scenario): all checks passed"
+showAppOutput() { echo "--- app output" && grep -v "Failed to determine offsets" "$work/app.log"; }
+testDone "end to end ($scenario)" showAppOutput

@@ -6,8 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-architectures.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder architectures
 
 # The other architecture than the host's, so a build that ignored the request would be seen.
 if [ "$(uname -m)" = arm64 ]; then asked=x86_64; else asked=arm64; fi
@@ -38,5 +37,4 @@ cmake --build "$work" --target readme_picture >"$work/build.log" 2>&1 || status=
 check "a host program linking the app's libraries builds and links" "0" "$status"
 [ "$status" -eq 0 ] || tail -n 30 "$work/build.log"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "architectures: all checks passed"
+testDone "architectures"

@@ -8,8 +8,7 @@ top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
 [ "$(id -u)" -eq 0 ] || skipTest "acting as root and as another user needs root"
 requireCommands setpriv
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-build-folders.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder build-folders
 chmod 755 "$work"
 
 # A checkout of the user `nobody`, in which root has built.
@@ -33,7 +32,7 @@ check "after a sudo run, every file of the build folders is the user's" "" \
   "$(find "$tree/build" "$tree/build-sanitize" ! -user "$user" -print)"
 status=0
 asUser 'source scripts/setup.sh && requireOwnBuildFolders && rm -rf build build-sanitize' >"$work/output" 2>&1 || status=$?
-check "... so the user's own run clears them" "0||" "$status|$(cat "$work/output")|$(ls -A "$tree" | grep build || true)"
+check "... so the user's own run clears them" "0||" \
+  "$status|$(cat "$work/output")|$(find "$tree" -maxdepth 1 -name 'build*')"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "build folders: all checks passed"
+testDone "build folders"

@@ -7,8 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
 requireCommands clang-format shellcheck git
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-lint.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder lint
 
 tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/.github/workflows" "$tree/tools/workflow_lint" "$work/bin"
@@ -53,8 +52,4 @@ status=0
 check "no source to format: the formatting fails, saying why" \
   "1|1" "$status|$(grep -c '^Lint: clang-format found no files to check$' "$work/output")"
 
-if [ "$failures" -ne 0 ]; then
-  cat "$work/output"
-  exit 1
-fi
-echo "lint: all checks passed"
+testDone lint cat "$work/output"

@@ -9,8 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 source "$here/../checks.sh"
 source "$here/../macos.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-macos-branches.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder macos-branches
 
 # The commands as they are, in a scratch copy of the project with a stand-in cmake that logs.
 tree="$work/tree"
@@ -137,9 +136,5 @@ Lint: shellcheck
 Lint: the workflows skipped: npm is not installed (brew install node)" "$status|$(cat "$work/output")"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "--- the last run's output"
-  cat "$work/output"
-  exit 1
-fi
-echo "macOS branches: all checks passed"
+showOutput() { echo "--- the last run's output" && cat "$work/output"; }
+testDone "macOS branches" showOutput

@@ -21,8 +21,7 @@ source "$here/../checks.sh"
 source "$here/../macos.sh"
 source "$top/tools/priorities.sh"
 source "$top/tools/wait_until.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-test-command.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder test-command
 
 # The project as scripts/test sees it: the command and the summary as they are, the rest stand-ins.
 tree="$work/tree"
@@ -356,9 +355,5 @@ prioritiesPart() {
 }
 
 "${part}Part"
-if [ "$failures" -ne 0 ]; then
-  echo "--- the last run's output"
-  cat "$work/output"
-  exit 1
-fi
-echo "test command ($part): all checks passed"
+showOutput() { echo "--- the last run's output" && cat "$work/output"; }
+testDone "test command ($part)" showOutput

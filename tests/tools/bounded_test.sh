@@ -5,8 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/ci/bounded.sh"
 source "$here/../checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-bounded.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder bounded
 
 # Fails until it has been called N times, counting calls in a file.
 succeedsOnCall() {
@@ -46,5 +45,4 @@ for _ in $(seq 20); do
 done
 check "bounded ends what the command started" "1" "$waitGone"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "bounded and retry: all checks passed"
+testDone "bounded and retry"

@@ -7,8 +7,8 @@ top=$(cd "$(dirname "$0")/../.." && pwd)
 source "$top/tests/checks.sh"
 requireCommands rsvg-convert identify compare python3
 
-made=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-icon.XXXXXX")
-trap 'rm -rf "$made"' EXIT
+scratchFolder icon
+made=$work
 python3 "$top/tools/make_icon.py" "$made/fresh"
 mkdir -p "$made/committed"
 
@@ -51,5 +51,4 @@ for committed in "$made"/committed/*.png; do
     true "$(awk -v d="${difference:-1}" 'BEGIN {if (d < 0.01) print "true"}')"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "the icon matches its artwork at every size"
+testDone "the icon, at every size"

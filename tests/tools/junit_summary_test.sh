@@ -5,8 +5,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 summary="$here/../../tools/junit_summary.sh"
 source "$here/../checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-junit.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder junit
 
 mkdir -p "$work/project" "$work/pictures"
 cat >"$work/project/CMakeLists.txt" <<'CMAKE'
@@ -49,5 +48,4 @@ lines=$("$summary" "$work/no-such-report.xml") || status=$?
 check "... as it does when it is the only one" "0 passed, 0 failed; no report: $work/no-such-report.xml|1" \
   "$lines|$status"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "junit summary: all checks passed"
+testDone "junit summary"

@@ -7,8 +7,7 @@ source "$here/../../tools/ci/notary_answer.sh"
 source "$here/../checks.sh"
 requireCommands jq
 answers="$here/notary"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-notary.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder notary
 
 while IFS='|' read -r answer verdict id; do
   check "$answer: verdict and submission" "$verdict|$id" \
@@ -31,5 +30,4 @@ for answer in empty text two array typed; do
     "$(notaryVerdict "$work/$answer.json")|$(notarySubmission "$work/$answer.json")"
 done
 
-[ "$failures" -eq 0 ] || exit 1
-echo "notary answers: all checks passed"
+testDone "notary answers"

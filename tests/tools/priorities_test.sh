@@ -35,5 +35,4 @@ PATH="$work" idlePriorityRestorable || status=$?
 check "no chrt: not restorable" "1" "$status"
 check "... and still no trap ran" "0" "$(grep -c . "$work/traps")"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "priority trial: all checks passed"
+testDone "priority trial"

@@ -6,8 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../../tools/process_groups.sh"
 source "$here/../checks.sh"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zandrel-process-groups.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+scratchFolder process-groups
 
 # A group whose leader starts three processes: one that says when TERM reaches it, one that
 # ignores TERM, and one in a group of its own; each writes its process id once it is ready.
@@ -36,5 +35,4 @@ check "endProcesses leaves nothing of the tree running" "" \
   "$(anyRunning $groups -- $(cat "$work/ready") && echo running)"
 check "... after TERM reached the process that ends on it" "TERM" "$(cat "$work/termed" 2>/dev/null)"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "process groups: all checks passed"
+testDone "process groups"

@@ -96,5 +96,4 @@ TMPDIR="$deep" "$BASH" -c '
 check "a session in a ${#deep}-character TMPDIR starts" "0|" "$status|$(grep -v '^$' "$bin/out" || true)"
 check "... and its short folder is gone with it" "" "$(ls -d "$(cat "$bin/temp")" 2>/dev/null)"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "a skip stays a skip, the trap cleans up, and a daemon that never registers is named"
+testDone "X session"
