@@ -4,7 +4,7 @@
 # Tests that assert a wall-clock bound measure the product only where nothing else of the suite
 # competes for the CPU. They carry the label `timed` and claim a processor each, which is all any
 # of them keeps busy (a window's start, a tool's run), so a CTest run gives each a core of its
-# own; scripts/test runs them with everything else of the run yielding to them, or after it.
+# own; scripts/test keeps the rest of its run from competing with them (its two plans say how).
 
 # Marks the given CTest tests as timed.
 function(zandrel_timed_tests)

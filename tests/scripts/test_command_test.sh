@@ -3,10 +3,9 @@
 # ctest, the lint and the setup: INT to its process group (Ctrl-C), TERM to it and HUP to its group
 # (a closed terminal) stop it within seconds with status 130, 143 and 129, leaving nothing it
 # started running and no temporary folder; a report left by an earlier run never reaches the last
-# line, which names a build that failed; as root the timed tests run once the default preset is
-# built, with the other work yielding to them at idle priority and given the normal one back, and
-# elsewhere after everything else. It runs as Linux would see it on any host (a stand-in
-# uname says Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
+# line, which names a build that failed; and each of the command's two plans for the timed tests,
+# as root on Linux and elsewhere. It runs as Linux would see it on any host (a stand-in uname says
+# Linux), and once as a Mac would (tests/macos.sh), where only the default preset runs.
 # Usage: test_command_test.sh interrupts|results|priorities, the signals' cases, the last line's
 # or the priorities' (as root alone).
 set -euo pipefail
@@ -26,7 +25,7 @@ scratchFolder test-command
 # The project as scripts/test sees it: the command and the summary as they are, the rest stand-ins.
 tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/linux" "$work/tmp"
-cp "$top/scripts/test" "$tree/scripts/"
+cp "$top/scripts/test" "$top/scripts/test_steps.sh" "$tree/scripts/"
 cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$top/tools/priorities.sh" \
   "$top/tools/wait_until.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
@@ -327,9 +326,8 @@ resultsPart() {
     "$(paste -sd, "$work/runs")"
 }
 
-# As root on Linux the timed tests run once the default preset is built, with the sanitize build
-# and the tests that only compute at the idle priority, which the build leaves once they have
-# ended; the other tests run after them (scripts/test says why).
+# As root on Linux, the plan that runs the timed tests first (scripts/test): what yields to them is
+# at the idle priority while they run, and back at the normal one after.
 prioritiesPart() {
   idlePriorityRestorable ||
     skipTest "only root may give a process its normal priority back (sudo scripts/test runs it, and leaves the build folders yours)"
