@@ -146,6 +146,15 @@ void deliverKey(NSWindow* window, NSEvent* event) {
         [window sendEvent:event];
 }
 
+// A serial window with sample texts, key and in front, whose copy button's target counts copies.
+NSWindow* keyWindowCopyingTo(ZandrelCopyCounter* counter) {
+    NSWindow* window = [makeSerialWindow() autorelease];
+    [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
+                                             "MacBookPro18,1", "Version 14.2.1", counter)];
+    [window makeKeyAndOrderFront:nil];
+    return window;
+}
+
 // The keys a Mac user presses first, which no menu holds: the window answers them itself, whether
 // AppKit offers them as key equivalents or as key presses, and leaves every other key to AppKit.
 TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAsTheMenusWouldAndNoOtherKey) {
@@ -186,11 +195,8 @@ TEST_F(AppKitTest, TheWindowTakesCommandQWAndCAsTheMenusWouldAndNoOtherKey) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        NSWindow* window = [makeSerialWindow() autorelease];
         ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
-        [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
-                                                 "MacBookPro18,1", "Version 14.2.1", counter)];
-        [window makeKeyAndOrderFront:nil];
+        NSWindow* window = keyWindowCopyingTo(counter);
         deliverKey(window,
                    keyPress(window, c.characters, c.charactersAlone, c.modifiers, c.keyCode));
         EXPECT_EQ(counter->copies, c.copies);
@@ -222,11 +228,8 @@ TEST_F(AppKitTest, TheCopyButtonTakesNoKeyboardFocus) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
-        NSWindow* window = [makeSerialWindow() autorelease];
         ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
-        [window setContentView:makeSerialContent(window, "C02XK1ZHJGH5", "5E0AF4A1-7C3B",
-                                                 "MacBookPro18,1", "Version 14.2.1", counter)];
-        [window makeKeyAndOrderFront:nil];
+        NSWindow* window = keyWindowCopyingTo(counter);
         NSButton* button = [[[window contentView] subviews] lastObject];
         for (const Key& key : c.keys)
             deliverKey(window, keyPress(window, key.characters, key.characters, key.modifiers, 0));
@@ -447,11 +450,8 @@ namespace {
 // An AppKit push button is drawn pressed while the pointer is inside it with the button held, and
 // at rest outside; here by the pixels the window shows. A release inside copies once.
 TEST_F(AppKitTest, TheButtonLooksPressedWhileHeldInsideAndAtRestOutside) {
-    NSWindow* window = [makeSerialWindow() autorelease];
     ZandrelCopyCounter* counter = [[[ZandrelCopyCounter alloc] init] autorelease];
-    [window setContentView:makeSerialContent(window, sampleSerial, "5E0AF4A1-7C3B",
-                                             "MacBookPro18,1", "Version 14.2.1", counter)];
-    [window makeKeyAndOrderFront:nil];
+    NSWindow* window = keyWindowCopyingTo(counter);
     [window display];
     NSButton* button = [[[window contentView] subviews] lastObject];
     NSRect frame = [button frame];
