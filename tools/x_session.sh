@@ -18,6 +18,7 @@ xSessionDaemonSeconds=20
 # Linux: from about 84 characters of folder gdnc and gpbs crash. A deeper session folder (a long
 # TMPDIR, as libpam-tmpdir gives, or a test nested in a run) keeps it in a short one of /tmp.
 xSessionTempLongest=50
+xSessionShortTemps=/tmp
 
 # shellcheck disable=SC2034 # xSessionProblem is read by the callers
 startXSession() {
@@ -43,10 +44,12 @@ startXSession() {
   # session's programs, which would put their copies on the wrong X server, and keeps a daemon
   # some program started by itself from being found by this session's.
   # A folder too deep for the sockets (xSessionTempLongest) is replaced by a short one, removed
-  # with the session; the daemons still carry the caller's TMPDIR, by which a run finds them.
+  # with the session; the daemons still carry the caller's TMPDIR, by which a run finds them, and
+  # the folder records it, by which a run removes what a session ended by KILL left.
   xSessionTemp=$xSessionHome
   if [ ${#xSessionHome} -gt "$xSessionTempLongest" ]; then
-    xSessionTemp=$(mktemp -d /tmp/zandrel-gs.XXXXXX)
+    xSessionTemp=$(mktemp -d "$xSessionShortTemps/zandrel-gs.XXXXXX")
+    printf '%s\n' "${TMPDIR:-/tmp}" >"$xSessionTemp/made-under"
   fi
   export TEMP="$xSessionTemp"
   local displayFile="$xSessionHome/display"
@@ -139,6 +142,19 @@ endXSession() {
   if [ -n "${xSessionTemp:-}" ]; then
     rm -rf "$xSessionTemp"
   fi
+}
+
+# Removes the short temporary folders of sessions made under FOLDER or a folder inside it (a run's
+# TMPDIR) that a session ended by KILL had no time to remove.
+removeShortXSessionTemps() { # removeShortXSessionTemps FOLDER
+  local marker under
+  for marker in "$xSessionShortTemps"/zandrel-gs.*/made-under; do
+    [ -f "$marker" ] || continue
+    under=$(cat "$marker")
+    case "$under" in
+      "$1" | "$1"/*) rm -rf "${marker%/made-under}" ;;
+    esac
+  done
 }
 
 # The id of Zandrel's main window, once it is mapped: the window named Zandrel that takes

@@ -27,7 +27,7 @@ tree="$work/tree"
 mkdir -p "$tree/scripts" "$tree/tools" "$work/bin" "$work/linux" "$work/tmp"
 cp "$top/scripts/test" "$top/scripts/test_steps.sh" "$tree/scripts/"
 cp "$top/tools/junit_summary.sh" "$top/tools/process_groups.sh" "$top/tools/priorities.sh" \
-  "$top/tools/wait_until.sh" "$tree/tools/"
+  "$top/tools/wait_until.sh" "$top/tools/x_session.sh" "$top/tools/gnustep_fonts.sh" "$tree/tools/"
 cat >"$tree/scripts/setup.sh" <<'SETUP'
 # shellcheck shell=bash
 requireBuildTools() { :; }

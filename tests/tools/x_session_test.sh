@@ -96,4 +96,35 @@ TMPDIR="$deep" "$BASH" -c '
 check "a session in a ${#deep}-character TMPDIR starts" "0|" "$status|$(grep -v '^$' "$bin/out" || true)"
 check "... and its short folder is gone with it" "" "$(ls -d "$(cat "$bin/temp")" 2>/dev/null)"
 
+# A session ended by KILL leaves its short folder; a run removes those made under its TMPDIR, and
+# no other.
+other="$bin/other"
+mkdir -p "$other"
+# shellcheck disable=SC2016 # the inner bash expands its own variables
+for under in "$deep" "$other/$(printf 'o%.0s' $(seq 60))"; do
+  mkdir -p "$under"
+  # In a subshell, which says nothing of the KILL.
+  (TMPDIR="$under" "$BASH" -c '
+    source "$1"
+    startXSession || exit 3
+    echo "$xSessionTemp" >>"$2"
+    kill -9 $$
+  ' test "$session" "$bin/left" || true) >/dev/null 2>&1
+done
+# What the killed sessions left running, found and ended as a run finds them, by their TMPDIR.
+source "$(dirname "$0")/../../tools/process_groups.sh"
+for under in "$deep" "$other"; do
+  for pid in $(markedProcesses "TMPDIR=$under"); do
+    kill -9 "$pid" 2>/dev/null || true
+  done
+done
+read -r -d '' leftDeep leftOther <"$bin/left" || true
+check "a killed session leaves its short folder" "yes yes" \
+  "$([ -d "$leftDeep" ] && echo yes) $([ -d "$leftOther" ] && echo yes)"
+# shellcheck source=../../tools/x_session.sh
+(source "$session" && removeShortXSessionTemps "$deep")
+check "... which a run removes when it was made under the run's TMPDIR, and no other" "no yes" \
+  "$([ -d "$leftDeep" ] && echo yes || echo no) $([ -d "$leftOther" ] && echo yes || echo no)"
+rm -rf "$leftOther"
+
 testDone "X session"
