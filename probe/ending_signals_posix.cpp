@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <iterator>
+#include <signal.h> // kill, sigaction and the signal sets, where macOS declares them
 
 namespace zandrel {
 

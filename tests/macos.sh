@@ -13,9 +13,9 @@
 # And the commands both systems have where macOS's take less than Debian's, in what the scripts
 # use: awk is the One True Awk (Debian's original-awk is the code macOS ships), which refuses a
 # -v value holding a newline; paste takes only BSD paste's options and needs a file operand (-
-# for standard input). For the others the scripts use (sed -n, grep -q/-c/-e/-x/-F, ps -A/-o/-p,
-# sort -u/-k, mktemp -d TEMPLATE, tail -n, head -c, xargs -0, env -u, kill -s), the host's take
-# what macOS's take, as their manual pages on macOS 14 say.
+# for standard input). The other options the scripts use (sed -n, grep -q/-c/-e/-x/-F,
+# ps -A/-o/-p, sort -u/-k, mktemp -d TEMPLATE, tail -n, head -c, xargs -0, env -u, kill -s) are
+# ones macOS's commands take too, so the host's stand for them.
 
 # What no Mac has, whatever is installed on it: Debian's package tools, Linux's own commands, the
 # X and GNUstep tools.

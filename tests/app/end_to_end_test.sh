@@ -368,14 +368,16 @@ startTheSession() {
   waitUntil 20 staleTextServed || { echo "FAILED: the first clipboard owner never served its text"; exit 1; }
 }
 
-# Starts the app with its fixture tools over /usr/sbin, in appPid, and the clock in `started`.
+# Starts the app with the fixture tools of FOLDER (the scenario's, by default) over /usr/sbin, in
+# appPid, and the clock in `started`.
 # The app starts with the streams in closedStreams closed, as redirections that close them
 # ("0>&- 1>&-", say), or none, and the arguments in appArguments. Its standard input is a file of
 # its own, whatever the test's is (a terminal, say), so the tools' can be told apart from a
 # /dev/null the program might put in its place. The caller's LC_ALL is set to something else, so
 # the forced C can be seen in the log. A scenario ended by a signal starts it as the leader of a
 # process group of its own, as a terminal starts a job, so that INT can go to its group.
-launchTheApp() {
+launchTheApp() { # launchTheApp [FOLDER]
+  local fixtures=${1:-$tools}
   started=$(millisecondsNow)
   read -r busyAtStart totalAtStart < <(cpuTicks)
   local closings="" stream ownGroup=()
@@ -386,7 +388,7 @@ launchTheApp() {
   # shellcheck disable=SC2016 # the inner sh expands its own variables
   LC_ALL=C.UTF-8 ${ownGroup[@]+"${ownGroup[@]}"} unshare --mount --propagation private -- \
     sh -c 'mount --bind "$1" /usr/sbin && app=$2 streams=$3 && shift 3 && eval "exec \"\$app\" \"\$@\" $streams"' \
-    sh "$tools" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} <"$appStdin" >"$work/app.log" 2>&1 &
+    sh "$fixtures" "$app" "$closings" ${appArguments[@]+"${appArguments[@]}"} <"$appStdin" >"$work/app.log" 2>&1 &
   # setsid, unshare and sh exec into the app, so its process is this one.
   appPid=$!
   whenFinished endTheApp
@@ -470,14 +472,11 @@ appEnded() { ! kill -0 "$appPid" 2>/dev/null; }
 # The signal's own course with no tool running, shown as the status the app ends with: whatever the
 # platform does with the signal, before the app ends it during a launch.
 endWithTheWindowShown() {
-  local scenarioTools=$tools
-  tools="$work/no-tools"
-  mkdir -p "$tools"
-  launchTheApp
+  mkdir -p "$work/no-tools"
+  launchTheApp "$work/no-tools"
   awaitTheWindow
   endTheAppWith "$endedBy"
   windowShownStatus=$endStatus
-  tools=$scenarioTools
   echo "with its window shown, $endedBy ends the app with status $windowShownStatus"
   checkThat "$endedBy ends the app with its window shown" test "$windowShownStatus" != timeout
 }

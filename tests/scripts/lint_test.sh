@@ -50,6 +50,6 @@ cp "$top/scripts/lint" "$empty/scripts/"
 status=0
 (cd "$empty" && PATH="$work/bin:$PATH" scripts/lint) >"$work/output" 2>&1 || status=$?
 check "no source to format: the formatting fails, saying why" \
-  "1|1" "$status|$(grep -c '^Lint: clang-format found no files to check$' "$work/output")"
+  "1|1|0" "$status|$(grep -c '^Lint: clang-format found no files to check$' "$work/output")|$(grep -c 'to format them' "$work/output")"
 
 testDone lint cat "$work/output"
