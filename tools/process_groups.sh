@@ -28,7 +28,10 @@ startInGroup() { # startInGroup LOG COMMAND [ARGUMENT...]
 # runs; a zombie has ended, only its parent's wait is left.
 anyRunning() { # anyRunning [GROUP...] [-- PID...]
   local groups="" pids="" word into=groups
-  for word in "$@"; do
+  # Split on every blank, newlines among them, so that each awk value below is one line: macOS's
+  # awk refuses a -v value that holds a newline.
+  # shellcheck disable=SC2048 # one word a group or process
+  for word in $*; do
     if [ "$word" = -- ]; then
       into=pids
     elif [ "$into" = groups ]; then
@@ -49,7 +52,10 @@ anyRunning() { # anyRunning [GROUP...] [-- PID...]
 # line each: the tests' programs start groups of their own. The caller's own group is never
 # among them.
 treeGroups() { # treeGroups [GROUP...]
-  ps -A -o pid=,ppid=,pgid= | awk -v roots="$*" -v own="$(ps -o pgid= -p $$)" '
+  local roots
+  # shellcheck disable=SC2048,SC2086,SC2116 # on one line, for macOS's awk, as in anyRunning
+  roots=$(echo $*)
+  ps -A -o pid=,ppid=,pgid= | awk -v roots="$roots" -v own="$(ps -o pgid= -p $$)" '
     BEGIN { count = split(roots, root, " "); for (i = 1; i <= count; i++) { inTree[root[i]] = 1; print root[i] } }
     { pid[NR] = $1; parent[NR] = $2; group[NR] = $3 }
     END {

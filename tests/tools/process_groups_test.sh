@@ -28,6 +28,8 @@ groups=$(treeGroups "$root")
 check "treeGroups finds the root's group and the one inside it" "2" "$(grep -c . <<<"$groups")"
 # shellcheck disable=SC2086 # one word a group
 checkThat "anyRunning finds the groups" anyRunning $groups
+# And as one word of lines, as a caller may hand them on: macOS's awk refuses a value with a newline.
+checkThat "... and the groups as one word, a line each" anyRunning "$groups"
 
 endProcesses - "$root"
 # shellcheck disable=SC2046,SC2086 # one word a group, a process
